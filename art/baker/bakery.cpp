@@ -1,0 +1,148 @@
+#include "baker/bakery.h"
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <iomanip>
+#include <mutex>
+#include <thread>
+
+#include "baker/sources.h"
+
+namespace fs = std::filesystem;
+
+namespace art {
+namespace {
+
+constexpr const char* kHiDpiFolder = "2x";
+constexpr const char* kLedger = ".baked";  // what each asset was last baked from
+
+// The code that turns a source into a file is a source too.
+size_t bakerFingerprint() {
+    static const size_t fingerprint =
+        std::hash<std::string>{}(readSource("baker/picture.cpp") + readSource("baker/raster.cpp"));
+    return fingerprint;
+}
+
+std::string sourceOf(const Picture& picture) {
+    const std::string centre = picture.centre ? translate(picture.centre->x, picture.centre->y) : "";
+    return picture.name + centre + picture.markup;
+}
+
+// Runs the tasks on every core; returns the message of each that threw, by name.
+std::map<std::string, std::string> runAll(
+    const std::vector<std::pair<std::string, std::function<void()>>>& tasks) {
+    std::map<std::string, std::string> failures;
+    std::mutex failuresLock;
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t index = next++; index < tasks.size(); index = next++) {
+            try {
+                tasks[index].second();
+            } catch (const std::exception& error) {
+                const std::lock_guard lock(failuresLock);
+                failures[tasks[index].first] = error.what();
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    for (unsigned core = 0; core < std::max(1U, std::thread::hardware_concurrency()); ++core) {
+        workers.emplace_back(work);
+    }
+    for (std::thread& worker : workers) worker.join();
+    return failures;
+}
+
+void throwIfAny(const std::map<std::string, std::string>& failures) {
+    std::string message;
+    for (const auto& [name, why] : failures) message.append("\n  ").append(name).append(": ").append(why);
+    if (!message.empty()) throw std::runtime_error("could not bake" + message);
+}
+
+}  // namespace
+
+Bakery::Bakery(fs::path folder, bool hiDpi) : folder(std::move(folder)), hiDpi(hiDpi) {}
+
+std::vector<ImageFile> Bakery::imagesOf(const fs::path& asset) const {
+    std::vector<ImageFile> images{{folder / asset, 1}};
+    if (hiDpi) images.push_back({folder / kHiDpiFolder / asset, 2});
+    return images;
+}
+
+void Bakery::add(const std::string& asset, const std::vector<ImageFile>& images, const std::string& source,
+                 std::function<void()> work) {
+    Order order{{folder / asset}, std::hash<std::string>{}(source) ^ bakerFingerprint(), std::move(work)};
+    for (const ImageFile& image : images) order.outputs.push_back(image.path);
+    if (!orders.emplace(asset, std::move(order)).second)
+        throw std::runtime_error(asset + " is ordered twice");
+}
+
+void Bakery::picture(const std::string& asset, const Svg& drawing, std::optional<Point> centre) {
+    const Picture picture{asset, drawing.markup(), centre};
+    const std::vector<ImageFile> images = imagesOf(asset);
+    add(asset, images, sourceOf(picture), [=] { writePicture(picture, images); });
+}
+
+void Bakery::sheet(const std::string& asset, const std::vector<Frame>& frames) {
+    std::vector<Picture> pictures;
+    std::string source;
+    for (const Frame& frame : frames) {
+        source += sourceOf(pictures.emplace_back(Picture{frame.name, frame.drawing.markup(), frame.centre}));
+    }
+    const std::vector<ImageFile> images = imagesOf(fs::path(asset).replace_extension(".png"));
+    add(asset, images, source, [pictures = std::move(pictures), plist = folder / asset, images] {
+        writeSheet(pictures, plist, images);
+    });
+}
+
+void Bakery::file(const std::string& asset, const std::string& source, std::function<std::string()> make) {
+    add(asset, {}, source, [path = folder / asset, make = std::move(make)] { writeFile(path, make()); });
+}
+
+void Bakery::contactSheet(const std::string& name, std::function<Svg()> draw) {
+    contactSheets.emplace(name, std::move(draw));
+}
+
+int Bakery::bake() {
+    std::map<std::string, size_t> baked;
+    std::ifstream oldLedger(folder / kLedger);
+    std::string name;
+    for (size_t fingerprint = 0; oldLedger >> fingerprint >> std::quoted(name);) baked[name] = fingerprint;
+    for (const auto& [asset, fingerprint] : baked) {
+        if (orders.contains(asset)) continue;
+        fs::remove(folder / asset);
+        fs::remove(folder / kHiDpiFolder / asset);
+    }
+
+    std::vector<std::pair<std::string, std::function<void()>>> due;
+    for (const auto& [asset, order] : orders) {
+        const bool present =
+            std::ranges::all_of(order.outputs, [](const fs::path& path) { return fs::exists(path); });
+        if (present && baked[asset] == order.fingerprint) continue;
+        for (const fs::path& output : order.outputs) fs::create_directories(output.parent_path());
+        due.emplace_back(asset, order.work);
+    }
+    const auto failures = runAll(due);
+
+    std::ofstream ledger(folder / kLedger);
+    for (const auto& [asset, order] : orders) {
+        if (!failures.contains(asset)) ledger << order.fingerprint << ' ' << std::quoted(asset) << '\n';
+    }
+    throwIfAny(failures);
+    return int(due.size());
+}
+
+int Bakery::writeContactSheets(const fs::path& into, const std::string& nameContains) const {
+    fs::create_directories(into);
+    std::vector<std::pair<std::string, std::function<void()>>> pages;
+    for (const auto& [name, draw] : contactSheets) {
+        if (name.find(nameContains) == std::string::npos) continue;
+        pages.emplace_back(name, [page = Picture{name, draw().markup(), {}}, path = into / (name + ".png")] {
+            writePicture(page, {{path, 1}});
+        });
+    }
+    throwIfAny(runAll(pages));
+    return int(pages.size());
+}
+
+}  // namespace art

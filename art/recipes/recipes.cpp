@@ -1,0 +1,10 @@
+#include "recipes/recipes.h"
+
+namespace art {
+
+void orderEverything(Bakery& bakery) {
+    orderFonts(bakery);
+    orderStillPictures(bakery);
+}
+
+}  // namespace art

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "baker/bakery.h"
+
+// Each recipe orders one family of assets from the bakery.
+namespace art {
+
+void orderEverything(Bakery& bakery);
+
+void orderFonts(Bakery& bakery);
+void orderStillPictures(Bakery& bakery);
+
+}  // namespace art
