@@ -1,0 +1,122 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace mivu {
+
+// In the order of the game menu.
+enum class MiniGame {
+    Slice,
+    MemoryCards,
+    Numbers,
+    FallingBlocks,
+    CandyMatch,
+    ColorTap,
+    SlidePuzzle,
+    Sky,
+    Evade,
+    Pursuers,
+    CleanUp,
+};
+
+enum class Medal { Bronze, Silver, Gold };
+inline constexpr std::array kMedals = {Medal::Bronze, Medal::Silver, Medal::Gold};
+
+// A game needs this much energy to start, and takes energy in portions of this size.
+inline constexpr int kGameEnergy = 5;
+
+// A game without points is always free.
+struct EnergyRule {
+    int portion = kGameEnergy;
+    int pointsPerPortion = 0;  // 0: one portion, whatever the score
+
+    constexpr int cost(int score) const {
+        if (score <= 0) return 0;
+        return portion * (pointsPerPortion > 0 ? std::max(1, score / pointsPerPortion) : 1);
+    }
+};
+
+inline constexpr EnergyRule kNoEnergy{.portion = 0};
+inline constexpr EnergyRule kFlatEnergy{};
+constexpr EnergyRule scaledEnergy(int points) {
+    return {.pointsPerPortion = points};
+}
+
+struct MoodRule {
+    int fixed = 0;
+    int pointsPerMood = 0;
+
+    constexpr int gain(int score) const { return fixed + (pointsPerMood > 0 ? score / pointsPerMood : 0); }
+};
+
+// A game pays as much experience as gold.
+struct PayRule {
+    int fixed = 0;
+    int perPoint = 0;
+
+    constexpr int earnings(int score) const { return fixed + perPoint * score; }
+};
+
+struct MiniGameInfo {
+    MiniGame id;
+    const char* buttonName;
+    const char* tutorialName;
+    int recordSlot;                  // its place among the saved records; slot 7 is no game's
+    std::array<int, 3> medalScores;  // the least score that wins bronze, silver and gold
+    EnergyRule energy;
+    MoodRule mood = {.pointsPerMood = 12};
+    PayRule pay = {.perPoint = 2};
+
+    constexpr int scoreFor(Medal medal) const { return medalScores[static_cast<std::size_t>(medal)]; }
+    std::string buttonPicture() const;
+    std::string tutorialPicture() const;
+    // The frame of kTrophySheet that stands in for a medal not yet won, and tells the score that wins it.
+    std::string emptyTrophyFrame(Medal medal) const;
+};
+
+// SlidePuzzle's score is the number of different pictures solved.
+// clang-format off
+inline constexpr MiniGameInfo kMiniGames[] = {
+    {MiniGame::Slice,         "Slice",         "Slice",         0,  {50, 55, 60},    kNoEnergy, {.fixed = 2}},
+    {MiniGame::MemoryCards,   "MemoryCards",   "MemoryCards",   1,  {50, 55, 60},    kFlatEnergy},
+    {MiniGame::Numbers,       "Numbers",       "Numbers",       2,  {100, 200, 300}, scaledEnergy(55)},
+    {MiniGame::FallingBlocks, "FallingBlocks", "FallingBlocks", 3,  {200, 250, 300}, scaledEnergy(55)},
+    {MiniGame::CandyMatch,    "CandyMatch",    "CandyMatch",    4,  {50, 55, 60},    kFlatEnergy},
+    {MiniGame::ColorTap,      "ColorTap",      "ColorSquares",  5,  {50, 55, 60},    kFlatEnergy},
+    {MiniGame::SlidePuzzle,   "SlidePuzzle",   "SlidePuzzle",   6,  {1, 2, 4},       kNoEnergy, {}, {.fixed = 400}},
+    {MiniGame::Sky,           "Sky",           "Sky",           10, {30, 45, 60},    scaledEnergy(60)},
+    {MiniGame::Evade,         "Evade",         "Evade",         11, {40, 50, 60},    scaledEnergy(50)},
+    {MiniGame::Pursuers,      "Pursuers",      "Pursuers",      8,  {100, 140, 180}, scaledEnergy(55)},
+    {MiniGame::CleanUp,       "Cleanup",       "CleanUp",       9,  {40, 50, 60},    kFlatEnergy},
+};
+// clang-format on
+
+constexpr const MiniGameInfo& miniGameInfo(MiniGame game) {
+    return kMiniGames[static_cast<std::size_t>(game)];
+}
+
+static_assert(std::ranges::all_of(kMiniGames, [](const auto& row) { return &miniGameInfo(row.id) == &row; }),
+              "the rows follow the order of MiniGame");
+
+// Paid once, when every game holds the medal.
+struct CollectionBonus {
+    Medal medal;
+    int gold;
+    int crystals;
+};
+
+inline constexpr CollectionBonus kCollectionBonuses[] = {
+    {Medal::Bronze, 250, 1},
+    {Medal::Silver, 550, 2},
+    {Medal::Gold, 1000, 5},
+};
+
+inline constexpr const char* kTrophySheet = "UI/GameSelectionScene/Trophies.plist";
+
+// The frame of kTrophySheet for a medal that has been won.
+std::string trophyFrame(Medal medal);
+
+}  // namespace mivu
