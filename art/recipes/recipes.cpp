@@ -4,6 +4,7 @@ namespace art {
 
 void orderEverything(Bakery& bakery) {
     orderFonts(bakery);
+    orderFoods(bakery);
     orderStillPictures(bakery);
 }
 

@@ -8,6 +8,7 @@ namespace art {
 void orderEverything(Bakery& bakery);
 
 void orderFonts(Bakery& bakery);
+void orderFoods(Bakery& bakery);
 void orderStillPictures(Bakery& bakery);
 
 }  // namespace art
