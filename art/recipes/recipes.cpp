@@ -5,6 +5,7 @@ namespace art {
 void orderEverything(Bakery& bakery) {
     orderFonts(bakery);
     orderFoods(bakery);
+    orderHomeControls(bakery);
     orderStillPictures(bakery);
 }
 
