@@ -6,6 +6,7 @@ void orderEverything(Bakery& bakery) {
     orderFonts(bakery);
     orderFoods(bakery);
     orderHomeControls(bakery);
+    orderSounds(bakery);
     orderStillPictures(bakery);
 }
 

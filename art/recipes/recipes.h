@@ -10,6 +10,7 @@ void orderEverything(Bakery& bakery);
 void orderFonts(Bakery& bakery);
 void orderFoods(Bakery& bakery);
 void orderHomeControls(Bakery& bakery);
+void orderSounds(Bakery& bakery);
 void orderStillPictures(Bakery& bakery);
 
 }  // namespace art
