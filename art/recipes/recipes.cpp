@@ -5,9 +5,11 @@ namespace art {
 void orderEverything(Bakery& bakery) {
     orderFonts(bakery);
     orderFoods(bakery);
+    orderGameMenu(bakery);
     orderHomeControls(bakery);
     orderSounds(bakery);
     orderStillPictures(bakery);
+    orderWheel(bakery);
 }
 
 }  // namespace art

@@ -9,8 +9,10 @@ void orderEverything(Bakery& bakery);
 
 void orderFonts(Bakery& bakery);
 void orderFoods(Bakery& bakery);
+void orderGameMenu(Bakery& bakery);
 void orderHomeControls(Bakery& bakery);
 void orderSounds(Bakery& bakery);
 void orderStillPictures(Bakery& bakery);
+void orderWheel(Bakery& bakery);
 
 }  // namespace art
