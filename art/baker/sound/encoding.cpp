@@ -33,6 +33,7 @@ std::string encodeMp3(const Recording& recording) {
     lame_set_out_samplerate(lame, kSampleRate);
     lame_set_brate(lame, kKilobitsPerChannel * channels);
     lame_set_quality(lame, kLameEffort);
+    lame_set_lowpassfreq(lame, -1);  // off: the filter would ring where a loop is cut
     checked(lame_init_params(lame));
 
     const size_t length = recording[0].size();

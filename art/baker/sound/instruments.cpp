@@ -24,8 +24,8 @@ const Instrument kInstruments[] = {
     {"shaker",   0.012F, 0.04F,  {}, {.gain = 1, .width = 0.5F, .decay = 0.035F}},
     {"splash",   0.008F, 0.2F,   {}, {.gain = 1, .width = 0.9F, .decay = 0.16F}},
     {"wind",     0.09F,  0.12F,  {}, {.gain = 0.7F, .width = 0.4F}},
-    {.name = "boy",  .attack = 0.03F, .release = 0.07F, .vibrato = 0.14F, .throat = {1.0F, 1.0F, 0.025F}},
-    {.name = "girl", .attack = 0.03F, .release = 0.07F, .vibrato = 0.24F, .throat = {1.13F, 1.35F, 0.04F}},
+    {.name = "boy",  .attack = 0.03F, .release = 0.07F, .vibrato = 0.14F, .throat = {1.0F, 0.55F, 0.012F}},
+    {.name = "girl", .attack = 0.03F, .release = 0.07F, .vibrato = 0.24F, .throat = {1.13F, 0.8F, 0.016F}},
 };
 // clang-format on
 

@@ -28,7 +28,7 @@ constexpr Letter kLetters[] = {
     {'l', {{ 400, 1450, 3400}, 0.55F, 0.3F}, false},
     {'w', {{ 350,  750, 3000}, 0.5F,  0.3F}, false},
     {'y', {{ 350, 3000, 3700}, 0.6F,  0.6F}, false},
-    {'h', {{ 800, 1900, 3300}, 0.05F, 5},    false},
+    {'h', {{ 800, 1900, 3300}, 0.05F, 7},    false},
 };
 // clang-format on
 
@@ -85,7 +85,7 @@ Samples sing(const Throat& throat, const Note& note, const Samples& hertz, uint3
     std::array<float, kHarmonics> source{};
     for (size_t h = 0; h < kHarmonics; ++h) source[h] = std::pow(float(h + 1), -throat.softness);
     std::array<Oscillator, kHarmonics> harmonics{};
-    NoiseBand breath(seed, 0.6F);
+    NoiseBand breath(seed, 0.35F);
 
     const std::vector<Mouth> mouths = pronounce(note, hertz.size());
     Samples out(hertz.size());
