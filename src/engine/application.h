@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/backend/graphics.h"
+
+namespace engine {
+
+// What a game gives the engine.
+class Application {
+public:
+    virtual ~Application() = default;
+
+    virtual SurfaceAttributes surfaceAttributes() const = 0;
+    // Opens the window and runs the first scene. False ends the program.
+    virtual bool onLaunch() = 0;
+    virtual void onEnterBackground() = 0;
+    virtual void onEnterForeground() = 0;
+};
+
+}  // namespace engine

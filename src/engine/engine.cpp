@@ -1,0 +1,94 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+namespace {
+
+Engine* currentEngine = nullptr;
+
+}  // namespace
+
+Engine::Engine(const Backends& backends, Application& application)
+    : backends(backends),
+      settings(backends.store),
+      textures(backends.graphics, backends.device),
+      frames(textures, backends.device),
+      fonts(backends.typesetter, backends.graphics, textures),
+      keyboard(backends.device),
+      touches(keyboard),
+      stage(touches, keyboard),
+      application(application) {
+    assert(!currentEngine);
+    currentEngine = this;
+}
+
+Engine::~Engine() {
+    currentEngine = nullptr;
+}
+
+Engine& Engine::current() {
+    assert(currentEngine);
+    return *currentEngine;
+}
+
+void Engine::openWindow(const std::string& title) {
+    backends.graphics.openWindow(title, application.surfaceAttributes());
+}
+
+float Engine::pixelsPerUnit() const {
+    const Size screen = backends.graphics.pixelSize();
+    return std::max(screen.width / designSize.width, screen.height / designSize.height);
+}
+
+Rect Engine::visibleArea() const {
+    const Size screen = backends.graphics.pixelSize();
+    // Written so that the side that is not cropped keeps its design length exactly.
+    const Size shown{std::min(designSize.width, screen.width * designSize.height / screen.height),
+                     std::min(designSize.height, screen.height * designSize.width / screen.width)};
+    return Rect::around(designSize.centre(), shown);
+}
+
+bool Engine::launch() {
+    const bool launched = application.onLaunch();
+    stage.applyRequests();
+    return launched;
+}
+
+void Engine::step() {
+    if (!looping) return;
+    stage.step(interval);
+    settings.commitFlushed();
+}
+
+void Engine::draw() {
+    if (!looping) return;
+    const Rect visible = visibleArea();
+    const float scale = pixelsPerUnit();
+    const Transform toPixels{{scale, 0}, {0, -scale}, Vec2{-visible.left(), visible.top()} * scale};
+    quads.clear();
+    stage.paint({quads, textures, {{}, backends.graphics.pixelSize()}, scale, toPixels, {}}, visible);
+    backends.graphics.present(quads);
+    textures.endFrame();
+}
+
+void Engine::enterBackground() {
+    if (!inBackground) {
+        inBackground = true;
+        stage.dropInput();
+        stage.notifyAll(&Node::onBackground);
+        application.onEnterBackground();
+    }
+    settings.commitAll();
+}
+
+void Engine::enterForeground() {
+    if (!inBackground) return;
+    inBackground = false;
+    touches.cancel();
+    application.onEnterForeground();
+    stage.notifyAll(&Node::onForeground);
+}
+
+}  // namespace engine

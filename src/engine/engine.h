@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/application.h"
+#include "engine/font_cache.h"
+#include "engine/stage.h"
+
+namespace engine {
+
+// Everything that differs between a desktop, a phone and a test.
+struct Backends {
+    Graphics& graphics;
+    Typesetter& typesetter;
+    Audio& audio;
+    Store& store;
+    Clock& clock;
+    Device& device;
+    AdKit& ads;
+    ReviewKit& review;
+};
+
+// Owns the engine's parts. A shell makes one, feeds it input and calls it once a frame; the application sets
+// it up; screens need only engine/services.h. There is one at a time.
+class Engine {
+public:
+    Engine(const Backends& backends, Application& application);
+    Engine(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& current();
+
+    // For the application.
+
+    bool hasWindow() const { return backends.graphics.hasWindow(); }
+    void openWindow(const std::string& title);
+    void setFrameInterval(double seconds) { interval = seconds; }
+    // The design area is scaled to fill the screen, centred, and cropped where it overflows.
+    void setDesignSize(Size size) { designSize = size; }
+    void stopFrameLoop() { looping = false; }
+    void startFrameLoop() { looping = true; }
+
+    // For the shell.
+
+    bool launch();
+    // Advances the game by one frame interval, then commits what it flushed.
+    void step();
+    void draw();
+    // Both do nothing when the game is already there. Going to the background commits the settings.
+    void enterBackground();
+    void enterForeground();
+
+    bool isLooping() const { return looping; }
+    double frameInterval() const { return interval; }
+    Rect visibleArea() const;
+
+    const Backends backends;
+    Settings settings;
+    Random random;
+    uint64_t seedOffset =
+        0;  // added to every seed taken from the clock, so that one moment can play many ways
+    TextureCache textures;
+    FrameCache frames;
+    FontCache fonts;
+    Keyboard keyboard;
+    TouchDispatcher touches;
+    Stage stage;
+
+private:
+    float pixelsPerUnit() const;
+
+    Application& application;
+    Size designSize{1, 1};
+    double interval = 0;
+    bool looping = true;
+    bool inBackground = false;
+    std::vector<Quad> quads;
+};
+
+}  // namespace engine
