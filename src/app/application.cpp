@@ -1,6 +1,9 @@
 #include "app/application.h"
 
+#include "app/screen_table.h"
 #include "engine/engine.h"
+#include "state/child_data.h"
+#include "state/game_controller.h"
 
 namespace mivu {
 namespace {
@@ -21,15 +24,22 @@ public:
         engine::reviewKit().init();
         engine.setFrameInterval(kFrameInterval);
         engine.setDesignSize(kDesignSize);
+        fillScreenTable();
+        GameController::getInstance()->StartGame();
         return true;
     }
 
     void onEnterBackground() override {
         engine::Engine::current().stopFrameLoop();
+        GameController::getInstance()->leaveGame();
         engine::audio().pauseMusic();
     }
 
-    void onEnterForeground() override { engine::Engine::current().startFrameLoop(); }
+    void onEnterForeground() override {
+        GameController::getInstance()->resumeGame();
+        engine::Engine::current().startFrameLoop();
+        if (childData->soundOn) engine::audio().resumeMusic();
+    }
 };
 
 }  // namespace

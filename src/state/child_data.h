@@ -10,6 +10,7 @@
 #include "catalogue/furnishings.h"
 #include "catalogue/garments.h"
 #include "catalogue/mini_games.h"
+#include "state/clock.h"
 #include "state/scene_code.h"
 
 namespace mivu {
@@ -18,9 +19,6 @@ enum class Language { English = 1, Russian };
 
 // Asleep means that the bedroom light is off. `None` stands only until a first child exists.
 enum class SleepState { None, Awake, Asleep };
-
-// A moment on the game's clock; see secondsOfYear().
-using GameTime = std::int64_t;
 
 constexpr int kFullNeed = 100;
 constexpr int kMaxLevel = 40;
