@@ -3,9 +3,13 @@
 namespace art {
 
 void orderEverything(Bakery& bakery) {
+    orderAccessories(bakery);
+    orderFaces(bakery);
     orderFonts(bakery);
     orderFoods(bakery);
     orderGameMenu(bakery);
+    orderHair(bakery);
+    orderHeadContactSheets(bakery);
     orderHomeControls(bakery);
     orderSounds(bakery);
     orderStillPictures(bakery);

@@ -7,9 +7,13 @@ namespace art {
 
 void orderEverything(Bakery& bakery);
 
+void orderAccessories(Bakery& bakery);
+void orderFaces(Bakery& bakery);
 void orderFonts(Bakery& bakery);
 void orderFoods(Bakery& bakery);
 void orderGameMenu(Bakery& bakery);
+void orderHair(Bakery& bakery);
+void orderHeadContactSheets(Bakery& bakery);
 void orderHomeControls(Bakery& bakery);
 void orderSounds(Bakery& bakery);
 void orderStillPictures(Bakery& bakery);
