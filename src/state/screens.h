@@ -16,6 +16,7 @@ enum class Screen {
     Bathroom,
     Bedroom,
     FoodShop,
+    Profile,
     Quests,
     GameSelection,
     VideoWheel,
