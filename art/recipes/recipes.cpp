@@ -6,6 +6,7 @@ void orderEverything(Bakery& bakery) {
     orderAccessories(bakery);
     orderFaces(bakery);
     orderFonts(bakery);
+    orderGarden(bakery);
     orderFoods(bakery);
     orderGameMenu(bakery);
     orderHair(bakery);

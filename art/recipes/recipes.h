@@ -10,6 +10,7 @@ void orderEverything(Bakery& bakery);
 void orderAccessories(Bakery& bakery);
 void orderFaces(Bakery& bakery);
 void orderFonts(Bakery& bakery);
+void orderGarden(Bakery& bakery);
 void orderFoods(Bakery& bakery);
 void orderGameMenu(Bakery& bakery);
 void orderHair(Bakery& bakery);

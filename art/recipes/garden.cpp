@@ -1,0 +1,56 @@
+#include <set>
+
+#include "recipes/recipes.h"
+
+namespace art {
+namespace {
+
+constexpr int kGrounds = 4;
+
+constexpr const char* kMoonlight = "#1238b0";
+constexpr double kMoonlightShare = 0.5;
+
+// The same drawing with every colour moved towards blue.
+Svg moonlit(Svg drawing) {
+    constexpr size_t kDigits = 6;
+    const std::string markup = drawing.markup();
+    std::set<std::string> colours;
+    for (size_t at = markup.find("\"#"); at != std::string::npos; at = markup.find("\"#", at + 1)) {
+        if (markup.find_first_not_of("0123456789abcdef", at + 2) == at + 2 + kDigits)
+            colours.insert(markup.substr(at + 1, kDigits + 1));
+    }
+    ColourMap blues;
+    for (const std::string& colour : colours)
+        blues.emplace_back(colour, mix(colour, kMoonlight, kMoonlightShare));
+    return drawing.recolour(blues);
+}
+
+// Templates are drawn by day. At night their group "sunlit" turns blue where it lies, in "land", and the
+// hidden night groups come out.
+Svg byNight(Svg drawing) {
+    const Svg land = moonlit(drawing.part("sunlit"));
+    drawing.remove("sunlit").place(land, "", "land");
+    if (drawing.has("day-sky")) drawing.remove("day-sky").setAttribute("night-sky", "display", "inline");
+    return drawing.setAttribute("night-lights", "display", "inline");
+}
+
+void orderDayAndNight(Bakery& bakery, const std::string& source, const std::string& folder, int variants) {
+    for (int variant = 1; variant <= variants; ++variant) {
+        const std::string name = std::to_string(variant);
+        const Svg drawing = Svg::load(source + name + ".svg");
+        bakery.picture(folder + name + "_Day.png", drawing);
+        bakery.picture(folder + name + "_Night.png", byNight(drawing));
+    }
+}
+
+}  // namespace
+
+void orderGarden(Bakery& bakery) {
+    orderDayAndNight(bakery, "templates/garden/ground_", "Environment/Garden/Garden_Ground/", kGrounds);
+
+    const Svg title = Svg::load("templates/garden/title.svg");
+    bakery.picture("UI/MainMenu/MainMenuBackground.png", title);
+    bakery.picture("UI/MainMenu/MainMenuNightBackground.png", byNight(title));
+}
+
+}  // namespace art
