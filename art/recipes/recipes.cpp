@@ -5,6 +5,9 @@ namespace art {
 void orderEverything(Bakery& bakery) {
     orderAccessories(bakery);
     orderFaces(bakery);
+    orderBodies(bakery);
+    orderClothes(bakery);
+    orderClothesContactSheets(bakery);
     orderFonts(bakery);
     orderGarden(bakery);
     orderFoods(bakery);

@@ -9,6 +9,9 @@ void orderEverything(Bakery& bakery);
 
 void orderAccessories(Bakery& bakery);
 void orderFaces(Bakery& bakery);
+void orderBodies(Bakery& bakery);
+void orderClothes(Bakery& bakery);
+void orderClothesContactSheets(Bakery& bakery);
 void orderFonts(Bakery& bakery);
 void orderGarden(Bakery& bakery);
 void orderFoods(Bakery& bakery);
