@@ -16,6 +16,7 @@ void orderEverything(Bakery& bakery) {
     orderHeadContactSheets(bakery);
     orderHomeControls(bakery);
     orderSounds(bakery);
+    orderKitchenWindows(bakery);
     orderStillPictures(bakery);
     orderWheel(bakery);
 }

@@ -20,6 +20,7 @@ void orderHair(Bakery& bakery);
 void orderHeadContactSheets(Bakery& bakery);
 void orderHomeControls(Bakery& bakery);
 void orderSounds(Bakery& bakery);
+void orderKitchenWindows(Bakery& bakery);
 void orderStillPictures(Bakery& bakery);
 void orderWheel(Bakery& bakery);
 
