@@ -41,7 +41,7 @@ constexpr Limb kStraight = leg({96, 380}, {96, 448});
 constexpr Limb kApart    = leg({95, 380}, {89, 447});
 constexpr Limb kDrawnIn  = leg({96, 380}, {101, 447});
 constexpr Limb kKicked   = leg({96, 380}, {64, 432});
-constexpr Limb kSeated   = leg({62, 342}, {47, 352});
+constexpr Limb kSeated   = leg({53, 348}, {46, 353});
 
 using enum mivu::ChildPose;
 using enum Depth;
