@@ -8,6 +8,7 @@ void orderEverything(Bakery& bakery) {
     orderBodies(bakery);
     orderClothes(bakery);
     orderClothesContactSheets(bakery);
+    orderBedroom(bakery);
     orderFonts(bakery);
     orderGarden(bakery);
     orderFoods(bakery);

@@ -12,6 +12,7 @@ void orderFaces(Bakery& bakery);
 void orderBodies(Bakery& bakery);
 void orderClothes(Bakery& bakery);
 void orderClothesContactSheets(Bakery& bakery);
+void orderBedroom(Bakery& bakery);
 void orderFonts(Bakery& bakery);
 void orderGarden(Bakery& bakery);
 void orderFoods(Bakery& bakery);

@@ -6,6 +6,8 @@ namespace art {
 namespace {
 
 constexpr int kGrounds = 4;
+constexpr int kWindows = 4;
+constexpr int kBeds = 4;
 
 constexpr const char* kMoonlight = "#1238b0";
 constexpr double kMoonlightShare = 0.5;
@@ -25,13 +27,17 @@ Svg moonlit(Svg drawing) {
     return drawing.recolour(blues);
 }
 
-// Templates are drawn by day. At night their group "sunlit" turns blue where it lies, in "land", and the
-// hidden night groups come out.
+Svg shown(Svg drawing, const std::string& hiddenGroup) {
+    return drawing.setAttribute(hiddenGroup, "display", "inline");
+}
+
+// Templates are drawn by day. At night the sky is swapped, and the group "sunlit" turns blue where it
+// lies, in "land", under the night's lights.
 Svg byNight(Svg drawing) {
+    if (drawing.has("day-sky")) drawing = shown(drawing.remove("day-sky"), "night-sky");
+    if (!drawing.has("sunlit")) return drawing;
     const Svg land = moonlit(drawing.part("sunlit"));
-    drawing.remove("sunlit").place(land, "", "land");
-    if (drawing.has("day-sky")) drawing.remove("day-sky").setAttribute("night-sky", "display", "inline");
-    return drawing.setAttribute("night-lights", "display", "inline");
+    return shown(drawing.remove("sunlit").place(land, "", "land"), "night-lights");
 }
 
 void orderDayAndNight(Bakery& bakery, const std::string& source, const std::string& folder, int variants) {
@@ -51,6 +57,19 @@ void orderGarden(Bakery& bakery) {
     const Svg title = Svg::load("templates/garden/title.svg");
     bakery.picture("UI/MainMenu/MainMenuBackground.png", title);
     bakery.picture("UI/MainMenu/MainMenuNightBackground.png", byNight(title));
+}
+
+void orderBedroom(Bakery& bakery) {
+    orderDayAndNight(bakery, "templates/bedroom/window_", "Environment/Bedroom/Bedroom_Window/", kWindows);
+
+    const std::string folder = "Environment/Bedroom/Bedroom_Bed/";
+    for (int variant = 1; variant <= kBeds; ++variant) {
+        const std::string name = std::to_string(variant);
+        const Svg bed = Svg::load("templates/bedroom/bed_" + name + ".svg");
+        bakery.picture(folder + name + ".png", bed);
+        bakery.picture(folder + "Sleeping/" + name + ".png", shown(bed, "one-asleep"));
+        bakery.picture(folder + "Sleeping/Two/" + name + ".png", shown(bed, "two-asleep"));
+    }
 }
 
 }  // namespace art
