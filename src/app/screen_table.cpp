@@ -2,13 +2,20 @@
 
 #include <vector>
 
+#include "minigames/menu/game_selection.h"
+#include "minigames/wheel/wheel_of_fortune.h"
 #include "state/screens.h"
 
 namespace mivu {
 
 void fillScreenTable() {
     // One row for each Screen, in the order of that enum.
-    setScreenTable(std::vector<ScreenEntry>{});
+    setScreenTable(std::vector<ScreenEntry>{
+        {Screen::GameSelection, GameSelection::createScene},
+        {Screen::VideoWheel, WheelOfFortune::createScene},
+        {Screen::FreeWheel, WheelOfFortune1::createScene},
+        {Screen::PaidWheel, WheelOfFortune2::createScene},
+    });
 }
 
 }  // namespace mivu

@@ -1,0 +1,145 @@
+#include "minigames/wheel/wheel_of_fortune.h"
+
+#include "engine/action.h"
+#include "engine/backend/ad_kit.h"
+#include "engine/services.h"
+#include "home/common/back_button.h"
+#include "state/game_controller.h"
+#include "state/screens.h"
+#include "state/text.h"
+
+namespace mivu {
+namespace {
+
+using namespace engine;
+
+constexpr double kTurnSeconds = 5;
+constexpr double kPrizeDelay = 6;
+
+constexpr int kPointerZ = 1;
+constexpr int kButtonZ = 5;
+constexpr int kPrizeZ = 100;
+constexpr int kRefusalZ = 120;
+constexpr int kBarZ = 1000;
+
+constexpr EnumArray<WheelKind, const char*, 3> kButtonNames{{"WatchForSpin", "FreeSpin", "SpinButton"}};
+
+class IMListener : public AdListener {
+    void reward(const std::string& /*placement*/) override {
+        childData->setSpin();
+        childData->addCrystals(kVideoCrystals);
+        childData->SaveAllData();
+        replaceScene(WheelOfFortune1::createScene());
+    }
+};
+
+Ref<Sprite> wheelSprite(const char* name) {
+    return Sprite::create(wheelPicture(name));
+}
+
+// Null when all three hold a food.
+int* emptyPlate() {
+    const auto plate = std::ranges::find(childData->plateFood, static_cast<int>(FoodId::None));
+    return plate == childData->plateFood.end() ? nullptr : &*plate;
+}
+
+void give(const WheelPrize& prize) {
+    if (prize.food != FoodId::None) {
+        if (int* plate = emptyPlate()) *plate = static_cast<int>(prize.food);
+    } else if (prize.treasure.currency == Currency::Gold) {
+        childData->addGold(prize.treasure.amount);
+    } else {
+        childData->addCrystals(prize.treasure.amount);
+    }
+}
+
+}  // namespace
+
+void WheelScreen::init() {
+    seedRandomFromClock();
+    addChildAt(wheelSprite("Background"), visibleArea().centre(), -1);
+    wheel = addChildAt(wheelSprite("Wheel"), {384, 568});
+    addChildAt(wheelSprite("Pointer"), {384, 809}, kPointerZ);
+
+    const auto button = addChildAt(Button::create(wheelPicture(kButtonNames[kind])), {384, 191}, kButtonZ);
+    if (kind == WheelKind::Video) {
+        adKit().setListener(std::make_shared<IMListener>());
+        button->onTap = [] { adKit().show(kRewardedVideo); };
+    } else {
+        button->onTap = [this] { spin(); };
+    }
+
+    addChild(makeBackButton(BackSpot::Bottom), kBarZ)->onTap = [this] { leave(); };
+    addChild(bar.moneyBar, kBarZ);
+    bar.ShowMoney();
+    scheduleUpdate();
+}
+
+void WheelScreen::update(float /*seconds*/) {
+    bar.ShowMoney();
+}
+
+bool WheelScreen::lacksCrystals() const {
+    return kind == WheelKind::Paid && childData->crystals < kSpinPrice.amount;
+}
+
+void WheelScreen::spin() {
+    if (phase != Phase::Idle) return;
+    if (!emptyPlate() || (kind == WheelKind::Paid && !childData->pay(kSpinPrice))) return Cannot();
+    if (kind == WheelKind::Free) childData->spinEarned = false;
+
+    spinAngle = randomNumbers().below(kFullTurn) + 1;
+    wheel->runAction(rotateBy(kTurnSeconds, static_cast<float>(spinAngle + kFullTurn)));
+    phase = Phase::Spinning;
+    scheduleOnce(&WheelScreen::Reward, kPrizeDelay);
+    childData->SaveAllData();
+}
+
+void WheelScreen::finishSpin() {
+    if (phase != Phase::Spinning) return;
+    unschedule(&WheelScreen::Reward);
+    wheel->stopAllActions();
+    wheel->rotation = static_cast<float>(spinAngle);
+    Reward();
+}
+
+void WheelScreen::Reward() {
+    const WheelPrize& prize = wheelPrizeAt(spinAngle);
+    give(prize);
+    childData->SaveAllData();
+
+    phase = Phase::PrizeShown;
+    popup = addChildAt(wheelSprite("PrizeBG"), visibleArea().centre(), kPrizeZ);
+    popup->addChildAt(wheelSprite(prize.name), {277, 277});
+    popup->addChildAt(Button::create(wheelPicture("Ok")), {277, 83})->onTap = [this] { closePrize(); };
+}
+
+void WheelScreen::closePrize() {
+    wheel->rotation = 0;
+    closePopup();
+    if (kind == WheelKind::Free) replaceScene(WheelOfFortune2::createScene());
+}
+
+void WheelScreen::Cannot() {
+    const auto refusal = Button::create(wheelPicture("Cannot"));
+    refusal->onTap = [this] { closePopup(); };
+    if (lacksCrystals())
+        refusal->addChildAt(wheelSprite(localized("NotEnoughCrystals", "NotEnoughCrystalsRU")), {254, 266});
+    if (!emptyPlate()) refusal->addChildAt(wheelSprite(localized("FullPlates", "FullPlatesRU")), {255, 185});
+
+    phase = Phase::Refusing;
+    popup = addChildAt(refusal, visibleArea().centre(), kRefusalZ);
+}
+
+void WheelScreen::closePopup() {
+    discard(popup);
+    phase = Phase::Idle;
+}
+
+void WheelScreen::leave() {
+    finishSpin();
+    childData->SaveAllData();
+    openScreen(Screen::Garden);
+}
+
+}  // namespace mivu
