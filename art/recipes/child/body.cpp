@@ -30,7 +30,7 @@ Svg drawBody(const Pose& pose) {
     drawing.place(onFeet(body, pose));
     drawing.place(Svg::load("child/head/head.svg"), pose.headTransform());
     for (const Side& side : pose.sides) {
-        if (side.depth == Depth::InFront) addArm(drawing, body, pose, side, Limb::kMiddle);
+        if (side.depth == Depth::InFront) addArm(drawing, body, pose, side, kForearmStart);
     }
     return drawing;
 }

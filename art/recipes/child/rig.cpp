@@ -37,10 +37,10 @@ constexpr Limb kStretched = arm({38, 196}, {23, 156});
 constexpr Limb kToMouth   = arm({26, 214}, {80, 172});
 
 // The thighs hardly move while the child stands, so that one skirt hangs over them all.
-constexpr Limb kStraight = leg({96, 380}, {96, 448});
-constexpr Limb kApart    = leg({95, 380}, {89, 447});
-constexpr Limb kDrawnIn  = leg({96, 380}, {101, 447});
-constexpr Limb kKicked   = leg({96, 380}, {64, 432});
+constexpr Limb kStraight = leg({94.5, 380}, {94.5, 448});
+constexpr Limb kApart    = leg({94, 380}, {88, 447});
+constexpr Limb kDrawnIn  = leg({95, 380}, {99, 447});
+constexpr Limb kKicked   = leg({91, 379}, {63, 433});
 constexpr Limb kSeated   = leg({53, 348}, {46, 353});
 
 using enum mivu::ChildPose;

@@ -57,7 +57,7 @@ Svg frontSleeves(const Svg& garment, const Pose& pose) {
     if (!garment.has("sleeve") || placeOf(garment, "sleeve-end") <= Limb::kMiddle) return drawing;
     for (const Side& side : pose.sides) {
         if (side.depth != Depth::InFront) continue;
-        drawing.place(alongLimb(garment, "sleeve", side.arm, Limb::kMiddle), pose.armTransform(side));
+        drawing.place(alongLimb(garment, "sleeve", side.arm, kForearmStart), pose.armTransform(side));
     }
     return drawing;
 }

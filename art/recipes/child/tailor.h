@@ -8,6 +8,10 @@
 // Fits the pieces of a drawing onto the rig. art/child/README.md lists the pieces.
 namespace art {
 
+// A forearm in front is drawn a second time, from just above the elbow. Its strokes start one after another,
+// the outline last, so that no seam shows.
+constexpr double kForearmStart = Limb::kMiddle - 0.1;
+
 // An empty body canvas.
 Svg bodyCanvas();
 
