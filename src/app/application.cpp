@@ -8,7 +8,6 @@
 namespace mivu {
 namespace {
 
-constexpr engine::Size kDesignSize{768, 1136};
 constexpr double kFrameInterval = 1.0 / 60;
 
 class Application : public engine::Application {

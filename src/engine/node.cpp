@@ -83,6 +83,14 @@ void Node::unscheduleAll() {
     timers.clear();
 }
 
+void Node::gatherVisible(std::vector<Ref<Node>>& found, std::optional<Vec2> point) {
+    if (!visible || (point && clipsChildren && !containsWorldPoint(*point))) return;
+    auto child = childNodes.begin();
+    for (; child != childNodes.end() && (*child)->zOrder < 0; ++child) (*child)->gatherVisible(found, point);
+    found.push_back(shared_from_this());
+    for (; child != childNodes.end(); ++child) (*child)->gatherVisible(found, point);
+}
+
 void Node::paint(Painter painter) const {
     if (!visible) return;
     painter.toPixels = painter.toPixels * toParent();

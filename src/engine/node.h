@@ -130,11 +130,12 @@ public:
     // For the engine.
 
     bool isTicking() const { return updates || body || !actions.empty() || !timers.empty(); }
-    bool clips() const { return clipsChildren; }
     void advanceActions(double seconds);
     void advanceUpdate(double seconds);
     void advanceTimers(double seconds) { timers.advance(seconds); }
     void paint(Painter painter) const;
+    // Appends the visible nodes from here down, in drawing order; with a point, not those clipped away there.
+    void gatherVisible(std::vector<Ref<Node>>& found, std::optional<Vec2> point = {});
 
 protected:
     // Draws the content, from (0, 0) to `size`.

@@ -5,20 +5,10 @@
 namespace engine {
 namespace {
 
-// Every node that could take a touch at this point, in drawing order.
-void gatherCandidates(Node& node, Vec2 point, std::vector<Ref<Node>>& found) {
-    if (!node.visible || (node.clips() && !node.containsWorldPoint(point))) return;
-    const auto children = node.children();
-    auto child = children.begin();
-    for (; child != children.end() && (*child)->z() < 0; ++child) gatherCandidates(**child, point, found);
-    found.push_back(node.shared_from_this());
-    for (; child != children.end(); ++child) gatherCandidates(**child, point, found);
-}
-
 template <class Offer>
 Ref<Node> topmostTaker(Node& root, Vec2 point, Offer offer) {
     std::vector<Ref<Node>> candidates;
-    gatherCandidates(root, point, candidates);
+    root.gatherVisible(candidates, point);
     for (auto node = candidates.rbegin(); node != candidates.rend(); ++node) {
         if (offer(**node)) return *node;
     }

@@ -1,0 +1,75 @@
+#include "platform/desktop_device.h"
+
+#include <SDL.h>
+
+#include "platform/complain.h"
+#include "platform/handle.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+std::string environment(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value ? value : "";
+}
+
+std::string fileAddress(const fs::path& file) {
+    std::string address = "file://";
+    for (const unsigned char byte : file.string()) {
+        char escaped[4];
+        std::snprintf(escaped, sizeof escaped,
+                      std::isalnum(byte) || byte == '/' || byte == '.' ? "%c" : "%%%02X", byte);
+        address += escaped;
+    }
+    return address;
+}
+
+}  // namespace
+
+// Read from the variables themselves, so the locale need not be installed.
+std::string DesktopDevice::language() const {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const std::string locale = environment(variable);
+        if (!locale.empty()) return locale.substr(0, locale.find_first_of("_.@"));
+    }
+    return "en";
+}
+
+void DesktopDevice::openAddress(const std::string& address) {
+    const std::string full = address.find(':') == std::string::npos ? fileAddress(assets / address) : address;
+    if (SDL_OpenURL(full.c_str()) != 0) complain("cannot open a browser for " + full);
+}
+
+void DesktopDevice::showKeyboard(bool shown) {
+    shown ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+std::optional<std::string> DesktopDevice::readAsset(const std::string& asset) {
+    size_t size = 0;
+    const Handle<char, SDL_free> bytes(static_cast<char*>(SDL_LoadFile((assets / asset).c_str(), &size)));
+    if (!bytes) return {};
+    return std::string(bytes.get(), size);
+}
+
+void DesktopDevice::reportMissing(const std::string& name) {
+    if (reported.insert(name).second) complain("missing or broken among the assets: " + name);
+}
+
+fs::path assetsFolder() {
+    const Handle<char, SDL_free> programFolder(SDL_GetBasePath());
+    return fs::path(programFolder ? programFolder.get() : "") / "assets";
+}
+
+fs::path saveFile() {
+    fs::path data = environment("XDG_DATA_HOME");
+    if (!data.is_absolute()) {
+        const fs::path home = environment("HOME");
+        if (home.empty()) throw std::runtime_error("nowhere to save: neither XDG_DATA_HOME nor HOME is set");
+        data = home / ".local/share";
+    }
+    return data / "mivu/save.db";
+}
+
+}  // namespace platform

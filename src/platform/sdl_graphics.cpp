@@ -1,0 +1,153 @@
+#include "platform/sdl_graphics.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+
+constexpr int kTitleBarAllowance = 48;
+constexpr float kHiDpiFrom = 1.15F;  // pixels to the design unit
+constexpr int kHiDpiDensity = 2;
+constexpr const char* kHiDpiFolder = "2x";
+constexpr const char* kIcon = "Icon.png";
+constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+
+// SDL falls back on drivers that draw nowhere. Nobody can play in those, unless they asked for one.
+bool hasDisplay() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+}
+
+void setClip(SDL_Renderer* renderer, const std::optional<engine::Rect>& clip) {
+    const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
+    const engine::Rect area = clip.value_or(engine::Rect{});
+    const SDL_Rect box{whole(area.origin.x), whole(area.origin.y), whole(area.size.width),
+                       whole(area.size.height)};
+    SDL_RenderSetClipRect(renderer, clip ? &box : nullptr);
+}
+
+}  // namespace
+
+SdlGraphics::SdlGraphics(std::filesystem::path assets, engine::Size natural, std::optional<engine::Size> size)
+    : assets(std::move(assets)), natural(natural), requested(size) {}
+
+SdlGraphics::~SdlGraphics() {
+    textures.clear();
+    renderer.reset();
+    window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+engine::Size SdlGraphics::fittingSize() const {
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0) return natural;
+    const float scale =
+        std::min({1.0F, float(room.w) / natural.width, float(room.h - kTitleBarAllowance) / natural.height});
+    return {std::round(natural.width * scale), std::round(natural.height * scale)};
+}
+
+void SdlGraphics::openWindow(const std::string& title, const engine::SurfaceAttributes& attributes) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // A finger arrives as the mouse, and only as the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!hasDisplay()) throw std::runtime_error("there is no display to open a window on");
+    SDL_StopTextInput();
+
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+
+    const engine::Size size = requested.value_or(fittingSize());
+    // Asking for OpenGL at once spares SDL from making the window a second time.
+    for (const Uint32 kind : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      int(size.width), int(size.height), SDL_WINDOW_ALLOW_HIGHDPI | kind));
+        // With no flags, SDL tries the accelerated renderers first and its software one last.
+        if (window) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
+        if (renderer) break;
+    }
+    if (!renderer) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_RenderSetVSync(renderer.get(), 1);
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    if (const Surface icon{IMG_Load((assets / kIcon).c_str())}) SDL_SetWindowIcon(window.get(), icon.get());
+    measure();
+}
+
+void SdlGraphics::measure() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    pixels = {std::max(width, 1), std::max(height, 1)};
+}
+
+engine::Size SdlGraphics::windowSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    return {width, height};
+}
+
+engine::LoadedTexture SdlGraphics::upload(SDL_Surface& surface, int density) {
+    Handle<SDL_Texture, SDL_DestroyTexture> texture(SDL_CreateTextureFromSurface(renderer.get(), &surface));
+    if (!texture) return {};
+    textures[++lastId] = std::move(texture);
+    return {lastId, {surface.w / density, surface.h / density}, size_t(surface.w) * surface.h * 4};
+}
+
+engine::LoadedTexture SdlGraphics::loadPicture(const std::string& asset) {
+    if (std::max(pixels.width / natural.width, pixels.height / natural.height) >= kHiDpiFrom) {
+        if (const Surface dense{IMG_Load((assets / kHiDpiFolder / asset).c_str())})
+            return upload(*dense, kHiDpiDensity);
+    }
+    const Surface plain{IMG_Load((assets / asset).c_str())};
+    return plain ? upload(*plain, 1) : engine::LoadedTexture{};
+}
+
+engine::LoadedTexture SdlGraphics::loadMask(const engine::Mask& mask) {
+    std::vector<uint32_t> white(mask.alpha.size());
+    std::ranges::transform(mask.alpha, white.begin(), [](uint32_t alpha) { return alpha << 24 | 0xFFFFFF; });
+    const Surface surface{SDL_CreateRGBSurfaceWithFormatFrom(white.data(), mask.width, mask.height, 32,
+                                                             mask.width * 4, SDL_PIXELFORMAT_ARGB8888)};
+    return surface ? upload(*surface, 1) : engine::LoadedTexture{};
+}
+
+SDL_Texture* SdlGraphics::sdlTexture(engine::TextureId texture) const {
+    const auto found = textures.find(texture);
+    return found == textures.end() ? nullptr : found->second.get();
+}
+
+void SdlGraphics::present(std::span<const engine::Quad> quads) {
+    std::optional<engine::Rect> clip;
+    setClip(renderer.get(), clip);
+    SDL_RenderClear(renderer.get());
+    for (const engine::Quad& quad : quads) {
+        if (quad.clip != clip) setClip(renderer.get(), clip = quad.clip);
+        const engine::Vec2 sources[] = {quad.source.at({0, 0}), quad.source.at({1, 0}),
+                                        quad.source.at({1, 1}), quad.source.at({0, 1})};
+        const SDL_Color colour{quad.colour.r, quad.colour.g, quad.colour.b, quad.colour.a};
+        SDL_Vertex vertices[4];
+        for (size_t corner = 0; corner < std::size(vertices); ++corner) {
+            // SDL refuses a coordinate that rounding has left a hair outside the texture.
+            vertices[corner] = {{quad.corners[corner].x, quad.corners[corner].y},
+                                colour,
+                                {std::min(sources[corner].x, 1.0F), std::min(sources[corner].y, 1.0F)}};
+        }
+        SDL_RenderGeometry(renderer.get(), sdlTexture(quad.texture), vertices, 4, kTriangles, 6);
+    }
+    SDL_RenderPresent(renderer.get());
+}
+
+}  // namespace platform

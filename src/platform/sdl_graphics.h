@@ -1,0 +1,51 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <unordered_map>
+
+#include "engine/backend/graphics.h"
+#include "platform/handle.h"
+
+namespace platform {
+
+// The window, which is the device's screen.
+class SdlGraphics : public engine::Graphics {
+public:
+    // Without a size, the largest window of the `natural` shape that fits the display, up to that size.
+    SdlGraphics(std::filesystem::path assets, engine::Size natural, std::optional<engine::Size> size);
+    SdlGraphics(const SdlGraphics&) = delete;
+    ~SdlGraphics() override;
+
+    bool hasWindow() const override { return window != nullptr; }
+    void openWindow(const std::string& title, const engine::SurfaceAttributes& attributes) override;
+    engine::Size pixelSize() const override { return pixels; }
+    engine::LoadedTexture loadPicture(const std::string& asset) override;
+    engine::LoadedTexture loadMask(const engine::Mask& mask) override;
+    void release(engine::TextureId texture) override { textures.erase(texture); }
+    void present(std::span<const engine::Quad> quads) override;
+
+    // In the units of mouse positions, of which a HiDPI display has fewer than pixels.
+    engine::Size windowSize() const;
+    // After the window has changed size or display.
+    void measure();
+
+    SDL_Renderer* sdlRenderer() const { return renderer.get(); }
+    SDL_Texture* sdlTexture(engine::TextureId texture) const;
+
+private:
+    engine::Size fittingSize() const;
+    engine::LoadedTexture upload(SDL_Surface& surface, int density);
+
+    std::filesystem::path assets;
+    engine::Size natural;
+    std::optional<engine::Size> requested;
+    engine::Size pixels;
+    Handle<SDL_Window, SDL_DestroyWindow> window;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    std::unordered_map<engine::TextureId, Handle<SDL_Texture, SDL_DestroyTexture>> textures;
+    engine::TextureId lastId = engine::kNoTexture;
+};
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/shell.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "app/application.h"
+
+namespace platform {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+// After a longer stall the game skips the time, in place of racing through it.
+constexpr int kMostStepsAtOnce = 5;
+// SDL only notices a signal when it looks for events.
+constexpr int kBackgroundWakeMilliseconds = 250;
+
+std::filesystem::path existingAssets() {
+    std::filesystem::path folder = assetsFolder();
+    if (!is_directory(folder)) throw std::runtime_error("the assets folder is missing: " + folder.string());
+    return folder;
+}
+
+}  // namespace
+
+Shell::Shell(engine::Application& application, const std::filesystem::path& save,
+             std::optional<engine::Size> size)
+    : assets(existingAssets()),
+      store(save),
+      graphics(assets, mivu::kDesignSize, size),
+      typesetter(assets),
+      audio(assets),
+      device(assets),
+      review(MIVU_STORE_URL),
+      engine({graphics, typesetter, audio, store, clock, device, ads, review}, application) {
+    if (!engine.launch()) throw std::runtime_error("the game did not start");
+}
+
+void Shell::run() {
+    const auto interval =
+        std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(engine.frameInterval()));
+    Steady::time_point due = Steady::now();
+    while (!quitting) {
+        SDL_Event event;
+        if (!engine.isLooping()) {
+            if (SDL_WaitEventTimeout(&event, kBackgroundWakeMilliseconds)) handle(event);
+            due = Steady::now();
+            continue;
+        }
+        std::this_thread::sleep_until(due);
+        while (SDL_PollEvent(&event)) handle(event);
+        const Steady::time_point now = Steady::now();
+        due = std::max(due, now - (kMostStepsAtOnce - 1) * interval);
+        for (; due <= now; due += interval) engine.step();
+        engine.draw();
+    }
+    engine.enterBackground();
+}
+
+engine::Vec2 Shell::designPoint(int x, int y) const {
+    const engine::Size window = graphics.windowSize();
+    return engine.visibleArea().at({float(x) / window.width, 1 - float(y) / window.height});
+}
+
+void Shell::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: quitting = true; break;
+        case SDL_WINDOWEVENT: handleWindow(event.window); break;
+        case SDL_RENDER_DEVICE_RESET: engine.textures.evictAll(); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                engine.touches.press(designPoint(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                engine.touches.release(designPoint(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.state & SDL_BUTTON_LMASK)
+                engine.touches.move(designPoint(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            engine.touches.wheel(designPoint(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+            break;
+        case SDL_TEXTINPUT: engine.keyboard.type(event.text.text); break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_BACKSPACE) engine.keyboard.backspace();
+            if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
+                engine.keyboard.detach();
+            break;
+        default: break;
+    }
+}
+
+void Shell::handleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            engine.enterBackground();
+            audio.sleep();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            audio.wake();
+            engine.enterForeground();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: engine.touches.cancel(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: graphics.measure(); break;
+        default: break;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "engine/backend/typesetter.h"
+
+namespace platform {
+
+class TtfTypesetter : public engine::Typesetter {
+public:
+    explicit TtfTypesetter(std::filesystem::path assets);
+    ~TtfTypesetter() override;
+
+    engine::FontMetrics metrics(const std::string& font) override;
+    float advance(const std::string& font, char32_t letter) override;
+    engine::GlyphImage rasterise(const std::string& font, char32_t letter, int pixelSize,
+                                 int outline) override;
+
+private:
+    struct Face;
+    // Null when the font cannot be read.
+    Face* face(const std::string& font, int pixelSize);
+
+    std::filesystem::path assets;
+    std::map<std::string, std::unique_ptr<Face>> faces;
+};
+
+}  // namespace platform
