@@ -81,6 +81,13 @@ void Bakery::picture(const std::string& asset, const Svg& drawing, std::optional
     const Picture picture{asset, drawing.markup(), centre};
     const std::vector<ImageFile> images = imagesOf(asset);
     add(asset, images, sourceOf(picture), [=] { writePicture(picture, images); });
+    if (!centre) drawings.emplace(asset, drawing);
+}
+
+const Svg& Bakery::drawingOf(const std::string& asset) const {
+    const auto found = drawings.find(asset);
+    if (found == drawings.end()) throw std::runtime_error(asset + " is not ordered as an uncropped picture");
+    return found->second;
 }
 
 void Bakery::sheet(const std::string& asset, const std::vector<Frame>& frames) {

@@ -33,6 +33,9 @@ public:
     // A page that shows many pictures together, for checking by eye. Drawn only when asked for.
     void contactSheet(const std::string& name, std::function<Svg()> draw);
 
+    // What an uncropped picture was ordered from, for a contact sheet. Throws if there is none.
+    const Svg& drawingOf(const std::string& asset) const;
+
     // Both return how many they wrote, and throw with every failure in the message.
     int bake();
     int writeContactSheets(const std::filesystem::path& into, const std::string& nameContains) const;
@@ -51,6 +54,7 @@ private:
     std::filesystem::path folder;
     bool hiDpi;
     std::map<std::string, Order> orders;
+    std::map<std::string, Svg> drawings;
     std::map<std::string, std::function<Svg()>> contactSheets;
 };
 

@@ -139,6 +139,13 @@ Svg& Svg::place(const Svg& other, const std::string& transform, const std::strin
     return *this;
 }
 
+Svg& Svg::placeCanvas(const Svg& other, const std::string& transform) {
+    pugi::xml_node group = root().append_child("g");
+    group.append_attribute("transform") = transform.c_str();
+    prefixIds(group.append_copy(other.root()), "placed" + std::to_string(++placedCount) + "-");
+    return *this;
+}
+
 Svg& Svg::append(const std::string& elements, const std::string& into) {
     const pugi::xml_parse_result result = element(into).append_buffer(elements.data(), elements.size());
     if (!result) throw std::runtime_error(origin + ": " + result.description() + " in " + elements);

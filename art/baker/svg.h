@@ -47,7 +47,9 @@ public:
 
     // Draws another drawing last inside the element `into`, or on top of everything when that is empty.
     Svg& place(const Svg& other, const std::string& transform = "", const std::string& into = "");
-    // The same for SVG elements given as text, for shapes that are computed.
+    // Draws another drawing on top as it would be baked: cut to its canvas, whose corner is at (0, 0).
+    Svg& placeCanvas(const Svg& other, const std::string& transform);
+    // As `place`, for SVG elements given as text, for shapes that are computed.
     Svg& append(const std::string& elements, const std::string& into = "");
 
 private:

@@ -16,6 +16,8 @@ void orderEverything(Bakery& bakery) {
     orderHair(bakery);
     orderHeadContactSheets(bakery);
     orderHomeControls(bakery);
+    orderInteriorButtons(bakery);
+    orderRoomContactSheets(bakery);
     orderSounds(bakery);
     orderKitchenWindows(bakery);
     orderStillPictures(bakery);

@@ -20,6 +20,8 @@ void orderGameMenu(Bakery& bakery);
 void orderHair(Bakery& bakery);
 void orderHeadContactSheets(Bakery& bakery);
 void orderHomeControls(Bakery& bakery);
+void orderInteriorButtons(Bakery& bakery);
+void orderRoomContactSheets(Bakery& bakery);
 void orderSounds(Bakery& bakery);
 void orderKitchenWindows(Bakery& bakery);
 void orderStillPictures(Bakery& bakery);

@@ -1,0 +1,47 @@
+#include "catalogue/furnishings.h"
+#include "recipes/button.h"
+#include "recipes/palette.h"
+#include "recipes/recipes.h"
+
+namespace art {
+namespace {
+
+using enum mivu::InteriorSlot;
+
+constexpr double kSide = 88;
+
+struct SlotButton {
+    mivu::InteriorSlot slot;
+    const char* icon;  // in parts/furnishing_icons.svg
+    const char* colour;
+};
+
+constexpr SlotButton kSlotButtons[] = {
+    {GardenGround, "ground", palette::kSky},
+    {GardenMat, "garden-mat", palette::kLilac},
+    {GardenToy, "toy", palette::kPink},
+    {GardenObject, "ornament", palette::kSky},
+    {GardenBackgroundObject1, "fence", palette::kPeach},
+    {GardenBackgroundObject2, "tree", palette::kSun},
+    {GardenBackgroundObject3, "rainbow", palette::kLilac},
+    {GardenBackgroundObject4, "playhouse", palette::kGrass},
+    {BedroomWall, "wall", palette::kGrass},
+    {BedroomFloor, "floor", palette::kSky},
+    {BedroomWindow, "window", palette::kSun},
+    {BedroomMat, "rug", palette::kSun},
+    {BedroomNightstand, "nightstand", palette::kGrass},
+    {BedroomLamp, "lamp", palette::kLilac},
+    {BedroomBed, "bed", palette::kPink},
+};
+
+}  // namespace
+
+void orderInteriorButtons(Bakery& bakery) {
+    const Svg icons = Svg::load("parts/furnishing_icons.svg");
+    for (const auto& [slot, icon, colour] : kSlotButtons) {
+        bakery.picture(std::string("UI/Interior/") + mivu::slotInfo(slot).name + "_Button.png",
+                       iconButton(kSide, kSide, colour, icons.part(icon)));
+    }
+}
+
+}  // namespace art
