@@ -36,6 +36,7 @@ engine::Size sizeOf(const Surface& surface) {
 }
 
 void tint(const Surface& surface, engine::Colour colour) {
+    cairo_surface_flush(surface.get());
     const engine::Size size = sizeOf(surface);
     for (uint32_t& pixel : std::span(pixelsOf(surface), size_t(size.width * size.height))) {
         const auto channel = [&](int shift, uint32_t factor) {
