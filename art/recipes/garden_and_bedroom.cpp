@@ -10,7 +10,7 @@ constexpr int kWindows = 4;
 constexpr int kBeds = 4;
 
 constexpr const char* kMoonlight = "#1238b0";
-constexpr double kMoonlightShare = 0.5;
+constexpr double kMoonlightShare = 0.44;
 
 // The same drawing with every colour moved towards blue.
 Svg moonlit(Svg drawing) {
