@@ -1,0 +1,4 @@
+#pragma once
+
+// How often this thread has called operator new.
+long allocationCount();
