@@ -1,5 +1,6 @@
 #include "appearance/art_names.h"
 #include "recipes/child/head_layers.h"
+#include "recipes/child/tailor.h"
 #include "recipes/palette.h"
 #include "recipes/recipes.h"
 
@@ -29,14 +30,31 @@ constexpr HairColour kHairColours[kHairColorCount] = {
     {"#e44a44", "#b9313a", "#ff9f8c"},             // red
 };
 
-constexpr const char* kHelloTilt = "rotate(-10 125 150)";
+// Shorter styles never reach the arms, so their upright frames are equal and share one rectangle of the
+// sheet.
+constexpr int kFirstLongStyle = 8;
 
-Svg fittedToPose(const Svg& style, ChildPose pose) {
+Svg trunkAndArmsStencil(const Pose& pose) {
+    const Svg stencils = Svg::load("child/head/hair_stencils.svg");
+    Svg stencil = bodyCanvas();
+    for (const Side& side : pose.sides) {
+        for (const char* piece : {"arm", "sleeve"}) {
+            stencil.place(alongLimb(stencils, piece, side.arm), pose.armTransform(side));
+        }
+    }
+    return stencil.place(stencils.part("trunk"));
+}
+
+Svg fittedToPose(int style, const Pose& pose) {
+    const Svg drawing = Svg::load("child/head/hair/" + std::to_string(style) + ".svg");
     Svg layer = Svg::load("child/head/hair_layer.svg");
-    const std::string tilt = pose == ChildPose::Hello ? kHelloTilt : "";
-    if (!tilt.empty()) layer.setAttribute("head-outline", "transform", tilt);
+    layer.setAttribute("head-outline", "transform", pose.headTransform());
+    if (style >= kFirstLongStyle) {
+        layer.place(trunkAndArmsStencil(pose), "", "body-outline")
+            .place(forearmStencil(pose), "", "forearms");
+    }
     for (const char* part : {"back", "front"}) {
-        if (style.has(part)) layer.place(style.part(part), tilt, part);
+        if (drawing.has(part)) layer.place(drawing.part(part), pose.headTransform(), part);
     }
     return layer;
 }
@@ -50,7 +68,7 @@ Svg pressedByHat(const Svg& hair, ChildPose pose) {
 }
 
 Svg blondHair(int style, bool underWitchHat, ChildPose pose) {
-    const Svg hair = fittedToPose(Svg::load("child/head/hair/" + std::to_string(style) + ".svg"), pose);
+    const Svg hair = fittedToPose(style, poseOf(pose));
     return underWitchHat ? pressedByHat(hair, pose) : hair;
 }
 

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "recipes/child/head_layers.h"
+#include "recipes/child/rig.h"
 #include "recipes/child/skin_tones.h"
 #include "recipes/recipes.h"
 
@@ -10,7 +11,7 @@ namespace {
 using namespace mivu;
 
 constexpr double kCellWidth = 320;
-constexpr double kCellHeight = 400;
+constexpr double kCellHeight = 440;
 constexpr Point kCanvasInCell{35, 135};
 
 struct Portrait {
@@ -29,7 +30,7 @@ Svg draw(const Portrait& child) {
     const ChildPose upright = ChildPose::Base;
     Svg head = Svg::blank(kCellWidth, kCellHeight);
     head.place(Svg::load("child/head/head.svg").recolour(skinColours(child.skin)),
-               child.pose == ChildPose::Hello ? "rotate(-10 125 150)" : "");
+               poseOf(child.pose).headTransform());
     head.place(hairDrawing(child.hairColour, child.style, child.hat == Garment::WitchHat, child.pose));
     head.place(mouthDrawing(child.face),
                moveBetween(mouthPlacement(child.face, upright), mouthPlacement(child.face, child.pose)));
@@ -52,16 +53,17 @@ Svg grid(int columns, int rows, const std::function<Portrait(int column, int row
     return page;
 }
 
-// A column for each style and a row for each head accessory code.
-Svg hairByHat(ChildPose pose) {
-    const auto& hats = slotInfo(AppearanceSlot::HeadAccessory).order;
-    return grid(kHairStyleCount, hats.size(), [&](int column, int row) {
-        return Portrait{.skin = column % kSkinColorCount,
-                        .hairColour = (column + row) % kHairColorCount + 1,
-                        .style = column + 1,
-                        .eyeColour = column % kEyeColorCount + 1,
-                        .pose = pose,
-                        .hat = findGarment(AppearanceSlot::HeadAccessory, hats[row])};
+// Every style upright, then every style waving.
+Svg hairUnder(std::optional<Garment> hat) {
+    constexpr int kColumns = kHairStyleCount / 2;
+    return grid(kColumns, 4, [&](int column, int row) {
+        const int cell = row * kColumns + column;
+        return Portrait{.skin = cell % kSkinColorCount,
+                        .hairColour = cell % kHairColorCount + 1,
+                        .style = cell % kHairStyleCount + 1,
+                        .eyeColour = cell % kEyeColorCount + 1,
+                        .pose = cell < kHairStyleCount ? ChildPose::Base : ChildPose::Hello,
+                        .hat = hat};
     });
 }
 
@@ -79,8 +81,11 @@ Svg eyesByMouth() {
 }  // namespace
 
 void orderHeadContactSheets(Bakery& bakery) {
-    bakery.contactSheet("hair-by-hat", [] { return hairByHat(ChildPose::Base); });
-    bakery.contactSheet("hair-by-hat-waving", [] { return hairByHat(ChildPose::Hello); });
+    for (int code : slotInfo(AppearanceSlot::HeadAccessory).order) {
+        const std::optional<Garment> hat = findGarment(AppearanceSlot::HeadAccessory, code);
+        bakery.contactSheet("hair-by-hat-" + (hat ? artWord(*hat, 0) : "none"),
+                            [hat] { return hairUnder(hat); });
+    }
     bakery.contactSheet("eyes-by-mouth", eyesByMouth);
 }
 

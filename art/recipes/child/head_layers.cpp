@@ -2,12 +2,9 @@
 
 #include <sstream>
 
+#include "recipes/child/rig.h"
+
 namespace art {
-namespace {
-
-constexpr double kBodyHeight = 480;
-
-}  // namespace
 
 Point pixelAt(const Svg& drawing, const mivu::Placement& placement) {
     Point corner;
