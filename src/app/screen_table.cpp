@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#include "home/rooms/bathroom.h"
+#include "home/rooms/bedroom.h"
+#include "home/rooms/garden.h"
+#include "home/rooms/kitchen.h"
 #include "minigames/menu/game_selection.h"
 #include "minigames/wheel/wheel_of_fortune.h"
 #include "state/screens.h"
@@ -11,6 +15,10 @@ namespace mivu {
 void fillScreenTable() {
     // One row for each Screen, in the order of that enum.
     setScreenTable(std::vector<ScreenEntry>{
+        {Screen::Garden, Garden::createScene},
+        {Screen::Kitchen, Kitchen::createScene},
+        {Screen::Bathroom, Bathroom::createScene},
+        {Screen::Bedroom, Bedroom::createScene},
         {Screen::GameSelection, GameSelection::createScene},
         {Screen::VideoWheel, WheelOfFortune::createScene},
         {Screen::FreeWheel, WheelOfFortune1::createScene},

@@ -9,6 +9,10 @@ namespace mivu {
 // `None` only says that no child is chosen; no look or name belongs to it.
 enum class Child { None, First, Second };
 
+// One value for the first child and one for the second.
+template <typename T>
+using PerChild = EnumArray<Child, T, 2, 1>;
+
 enum class Gender { Male = 1, Female, Inter };
 
 enum class ChildPose { Base = 1, BaseSitting, Crying, Hello, Hungry, Nya, Sad, Shy, ShySitting, Sleepy };

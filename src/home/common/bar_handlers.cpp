@@ -1,6 +1,7 @@
 #include "home/common/bar_handlers.h"
 
 #include "state/child_data.h"
+#include "state/reverts.h"
 #include "state/screens.h"
 
 namespace mivu {
@@ -27,10 +28,7 @@ void OnRoomButton(Room room) {
 
 void OnWardrobeButton() {
     if (isLeavingForClothes()) return;
-    for (Child which : childData->children()) {
-        const ChildView child = childData->child(which);
-        child.previousAppearance = child.appearance;
-    }
+    rememberOutfits();
     visitThroughLoading(SceneCode::Wardrobe);
 }
 

@@ -1,5 +1,7 @@
 #include "home/common/user_interface.h"
 
+#include <algorithm>
+
 #include "engine/services.h"
 #include "home/common/back_button.h"
 #include "home/common/bar_handlers.h"
@@ -34,6 +36,11 @@ constexpr float kAmountWidth = 160;
 
 Ref<Label> addLabel(Node& parent, Vec2 at, float fontSize, Colour colour = kWhite) {
     return parent.addChildAt(Label::create("", {kCooperFont, fontSize, colour}), at, kLabelZ);
+}
+
+// A meal or the clock can leave a need out of range until the next frame.
+int shownNeed(const RoomTabInfo& info) {
+    return std::clamp(childData->*info.need, 0, kFullNeed);
 }
 
 void showAmount(Label& label, int amount) {
@@ -125,12 +132,12 @@ void UserInterface::makeLevelBadge() {
 
 void UserInterface::UpdateStatBars() {
     for (const RoomTabInfo& info : kRoomTabs)
-        roomTabs[info.room].needBar->percent = static_cast<float>(childData->*info.need);
+        roomTabs[info.room].needBar->percent = static_cast<float>(shownNeed(info));
 }
 
 void UserInterface::SetStatsPercentBars() {
     for (const RoomTabInfo& info : kRoomTabs)
-        roomTabs[info.room].needLabel->setText(std::to_string(childData->*info.need));
+        roomTabs[info.room].needLabel->setText(std::to_string(shownNeed(info)));
 }
 
 void UserInterface::SetExpBar() {
