@@ -97,6 +97,9 @@ void orderTrophies(Bakery& bakery) {
 void orderGameMenu(Bakery& bakery) {
     for (const GameLook& look : kGameLooks) orderGame(bakery, look);
     orderTrophies(bakery);
+    // It closes the how-to-play pictures; the creation screens share it.
+    bakery.picture("UI/ChildCreationScene/DoneButton.png",
+                   iconButton(220, 90, "#7ccb5a", sharedIcon("tick")));
     bakery.picture(
         "UI/GameSelectionScene/GameOver.png",
         Svg::load("templates/game_menu/result.svg").place(panel(474, 366, kResultPaper), "", "board"));

@@ -29,11 +29,13 @@ Readout loneScoreReadout();
 
 // What every mini-game's screen shares. Its `init` takes the pieces that it wants.
 class MiniGameScreen : public engine::Layer {
+public:
+    int score() const { return points; }
+
 protected:
     // Seeds the random numbers, so that every round is different.
     explicit MiniGameScreen(MiniGame game);
 
-    int score() const { return points; }
     // A score below zero is shown, and paid, as zero.
     void setScore(int score);
     void addScore(int gain) { setScore(points + gain); }
