@@ -4,6 +4,7 @@
 
 #include "appearance/art_names.h"
 #include "appearance/layer_placement.h"
+#include "recipes/child/head_layers.h"
 #include "recipes/child/tailor.h"
 #include "recipes/garment_colours.h"
 #include "recipes/recipes.h"
@@ -93,7 +94,7 @@ Svg drawKnees(Garment bottoms) {
 Frame frameAt(const mivu::Placement& placement, Svg drawing) {
     drawing.setCanvas(-kSideMargin, -kTopMargin, kBodyWidth + 2 * kSideMargin,
                       kTopMargin + kBodyHeight + kBottomMargin);
-    return {"", drawing, Point{placement.x + kSideMargin, kBodyHeight - placement.y + kTopMargin}};
+    return {"", drawing, pixelAt(drawing, placement)};
 }
 
 void orderGarment(Bakery& bakery, Garment garment) {
