@@ -41,11 +41,14 @@ Svg trunkAndArmsStencil(const Pose& pose) {
         for (const char* piece : {"arm", "sleeve"}) {
             stencil.place(alongLimb(stencils, piece, side.arm), pose.armTransform(side));
         }
+        if (side.depth == Depth::Beside) {
+            stencil.place(stencils.part("hand"), pose.armTransform(side) + side.arm.pin(Limb::kTip));
+        }
     }
     return stencil.place(stencils.part("trunk"));
 }
 
-Svg fittedToPose(int style, const Pose& pose) {
+Svg fittedToPose(int style, bool underWitchHat, const Pose& pose) {
     const Svg drawing = Svg::load("child/head/hair/" + std::to_string(style) + ".svg");
     Svg layer = Svg::load("child/head/hair_layer.svg");
     layer.setAttribute("head-outline", "transform", pose.headTransform());
@@ -53,10 +56,9 @@ Svg fittedToPose(int style, const Pose& pose) {
         layer.place(trunkAndArmsStencil(pose), "", "body-outline")
             .place(forearmStencil(pose), "", "forearms");
     }
-    for (const char* part : {"back", "front"}) {
-        if (drawing.has(part)) layer.place(drawing.part(part), pose.headTransform(), part);
-    }
-    return layer;
+    const char* back = underWitchHat && drawing.has("back-under-hat") ? "back-under-hat" : "back";
+    if (drawing.has(back)) layer.place(drawing.part(back), pose.headTransform(), "back");
+    return layer.place(drawing.part("front"), pose.headTransform(), "front");
 }
 
 Svg pressedByHat(const Svg& hair, ChildPose pose) {
@@ -68,7 +70,7 @@ Svg pressedByHat(const Svg& hair, ChildPose pose) {
 }
 
 Svg blondHair(int style, bool underWitchHat, ChildPose pose) {
-    const Svg hair = fittedToPose(style, poseOf(pose));
+    const Svg hair = fittedToPose(style, underWitchHat, poseOf(pose));
     return underWitchHat ? pressedByHat(hair, pose) : hair;
 }
 
