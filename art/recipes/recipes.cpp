@@ -12,6 +12,7 @@ void orderEverything(Bakery& bakery) {
     orderFonts(bakery);
     orderGarden(bakery);
     orderFoods(bakery);
+    orderFoodShops(bakery);
     orderGameMenu(bakery);
     orderHair(bakery);
     orderHeadContactSheets(bakery);

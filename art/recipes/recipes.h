@@ -16,6 +16,7 @@ void orderBedroom(Bakery& bakery);
 void orderFonts(Bakery& bakery);
 void orderGarden(Bakery& bakery);
 void orderFoods(Bakery& bakery);
+void orderFoodShops(Bakery& bakery);
 void orderGameMenu(Bakery& bakery);
 void orderHair(Bakery& bakery);
 void orderHeadContactSheets(Bakery& bakery);

@@ -6,6 +6,7 @@
 #include "home/rooms/bedroom.h"
 #include "home/rooms/garden.h"
 #include "home/rooms/kitchen.h"
+#include "home/shops/food_shop.h"
 #include "minigames/menu/game_selection.h"
 #include "minigames/wheel/wheel_of_fortune.h"
 #include "state/screens.h"
@@ -19,6 +20,7 @@ void fillScreenTable() {
         {Screen::Kitchen, Kitchen::createScene},
         {Screen::Bathroom, Bathroom::createScene},
         {Screen::Bedroom, Bedroom::createScene},
+        {Screen::FoodShop, FoodShop::createScene},
         {Screen::GameSelection, GameSelection::createScene},
         {Screen::VideoWheel, WheelOfFortune::createScene},
         {Screen::FreeWheel, WheelOfFortune1::createScene},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "catalogue/foods.h"
+
 namespace mivu {
 namespace {
 
@@ -72,11 +74,19 @@ void ChildData::addExperience(int amount) {
     experience = std::max(0, saturatingSum(experience, amount));
 }
 
+bool ChildData::canAfford(Price price) const {
+    return (price.currency == Currency::Gold ? money : crystals) >= price.amount;
+}
+
 bool ChildData::pay(Price price) {
-    int& balance = price.currency == Currency::Gold ? money : crystals;
-    if (balance < price.amount) return false;
-    balance -= price.amount;
+    if (!canAfford(price)) return false;
+    (price.currency == Currency::Gold ? money : crystals) -= price.amount;
     return true;
+}
+
+int* ChildData::emptyPlate() {
+    const auto plate = std::ranges::find_if(plateFood, [](int food) { return !findFood(food); });
+    return plate == plateFood.end() ? nullptr : &*plate;
 }
 
 }  // namespace mivu

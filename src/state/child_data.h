@@ -72,8 +72,12 @@ public:
     void addGold(int amount);
     void addCrystals(int amount);
     void addExperience(int amount);
+    bool canAfford(Price price) const;
     // Takes the price if the balance covers it, and says whether it did. Every purchase goes through here.
     [[nodiscard]] bool pay(Price price);
+
+    // The first entry of `plateFood` that names no food; null when every plate is taken.
+    int* emptyPlate();
 
     // Needs and the clock (needs.cpp).
     void UpdateStats();        // lets the needs fall while the game runs

@@ -37,15 +37,9 @@ Ref<Sprite> wheelSprite(const char* name) {
     return Sprite::create(wheelPicture(name));
 }
 
-// Null when all three hold a food.
-int* emptyPlate() {
-    const auto plate = std::ranges::find(childData->plateFood, static_cast<int>(FoodId::None));
-    return plate == childData->plateFood.end() ? nullptr : &*plate;
-}
-
 void give(const WheelPrize& prize) {
     if (prize.food != FoodId::None) {
-        if (int* plate = emptyPlate()) *plate = static_cast<int>(prize.food);
+        if (int* plate = childData->emptyPlate()) *plate = static_cast<int>(prize.food);
     } else if (prize.treasure.currency == Currency::Gold) {
         childData->addGold(prize.treasure.amount);
     } else {
@@ -85,7 +79,7 @@ bool WheelScreen::lacksCrystals() const {
 
 void WheelScreen::spin() {
     if (phase != Phase::Idle) return;
-    if (!emptyPlate() || (kind == WheelKind::Paid && !childData->pay(kSpinPrice))) return Cannot();
+    if (!childData->emptyPlate() || (kind == WheelKind::Paid && !childData->pay(kSpinPrice))) return Cannot();
     if (kind == WheelKind::Free) childData->spinEarned = false;
 
     spinAngle = randomNumbers().below(kFullTurn) + 1;
@@ -125,7 +119,8 @@ void WheelScreen::Cannot() {
     refusal->onTap = [this] { closePopup(); };
     if (lacksCrystals())
         refusal->addChildAt(wheelSprite(localized("NotEnoughCrystals", "NotEnoughCrystalsRU")), {254, 266});
-    if (!emptyPlate()) refusal->addChildAt(wheelSprite(localized("FullPlates", "FullPlatesRU")), {255, 185});
+    if (!childData->emptyPlate())
+        refusal->addChildAt(wheelSprite(localized("FullPlates", "FullPlatesRU")), {255, 185});
 
     phase = Phase::Refusing;
     popup = addChildAt(refusal, visibleArea().centre(), kRefusalZ);
