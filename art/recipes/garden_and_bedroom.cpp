@@ -9,10 +9,11 @@ constexpr int kGrounds = 4;
 constexpr int kWindows = 4;
 constexpr int kBeds = 4;
 
-constexpr const char* kMoonlight = "#1238b0";
-constexpr double kMoonlightShare = 0.44;
+constexpr const char* kMoonlight = "#0034cc";
+constexpr double kMoonlightShare = 0.36;
+constexpr double kDarkness = 0.12;
 
-// The same drawing with every colour moved towards blue.
+// The same drawing with every colour dimmed and moved towards blue.
 Svg moonlit(Svg drawing) {
     constexpr size_t kDigits = 6;
     const std::string markup = drawing.markup();
@@ -23,7 +24,7 @@ Svg moonlit(Svg drawing) {
     }
     ColourMap blues;
     for (const std::string& colour : colours)
-        blues.emplace_back(colour, mix(colour, kMoonlight, kMoonlightShare));
+        blues.emplace_back(colour, mix(mix(colour, "#000000", kDarkness), kMoonlight, kMoonlightShare));
     return drawing.recolour(blues);
 }
 

@@ -10,6 +10,7 @@ using namespace engine;
 
 constexpr const char* kSwitchSound = "Audio/SwitchSound.wav";
 
+constexpr int kSleepOverlayZ = 7;  // over the bed, under the bar
 constexpr int kChildZ = 2000;
 constexpr int kLightButtonZ = 10100;
 constexpr int kPopupZ = kLightButtonZ + 1;  // above the children too
@@ -72,7 +73,7 @@ void Bedroom::ShowBedroom_Bed() {
 
 void Bedroom::ShowBedroom_SleepingState() {
     discard(sleepOverlay);
-    sleepOverlay = addChild(scenerySprite(sleepOverlayPiece(currentHousehold())));
+    sleepOverlay = addChild(scenerySprite(sleepOverlayPiece(currentHousehold())), kSleepOverlayZ);
 }
 
 }  // namespace mivu

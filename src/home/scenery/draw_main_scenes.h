@@ -18,14 +18,7 @@ struct DrawMainScenes {
     engine::Ref<engine::Sprite> sceneRoot;
 
     void ShowRoom(Room room, Touchables touchables = Touchables::Drawn);
-
     void ShowGarden() { ShowRoom(Room::Garden); }
-    void ShowKitchen() { ShowRoom(Room::Kitchen); }
-
-    // Without what the room's own screen draws.
-    void ShowGardenNoButtons() { ShowRoom(Room::Garden, Touchables::LeftOut); }
-    void ShowBathroomNoSoap() { ShowRoom(Room::Bathroom, Touchables::LeftOut); }
-    void ShowBedroomNoButtons() { ShowRoom(Room::Bedroom, Touchables::LeftOut); }
 
     // The bare bedroom, piece by piece. The wall starts the new tree.
     void ShowBedroom_Wall();
