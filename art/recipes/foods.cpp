@@ -6,7 +6,7 @@ namespace art {
 namespace {
 
 constexpr double kSide = 120;
-constexpr double kScale = 1.1;
+constexpr double kScale = 1.08;
 // From a drawing's centre to the outside of its lowest outline.
 constexpr double kFoot = 53.5;
 

@@ -127,6 +127,7 @@ TEST(FoodShop, BackSavesAndLeadsThroughTheHubToTheKitchen) {
 
     game.tap("Back_Button.png");
     EXPECT_EQ(childData->currentScene, SceneCode::Kitchen);
+    EXPECT_TRUE(game.shows("Food/IceCream.png"));
 }
 
 }  // namespace
