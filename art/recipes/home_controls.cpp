@@ -54,10 +54,17 @@ void orderCounters(Bakery& bakery) {
     Svg money = Svg::load("templates/money_bar.svg");
     bakery.picture("UI/Main/MoneyBarOn.png", money);
     bakery.picture("UI/Main/MoneyBar.png", money.remove("glints"));
+}
 
+void orderWheelButtons(Bakery& bakery) {
     const Svg wheel = Svg::load("templates/wheel_button.svg");
-    bakery.picture("UI/Main/VideoAD.png", wheel.part("ready"));
-    bakery.picture("UI/Main/NoVideoAD.png", wheel.part("waiting"));
+    // Narrower than its picture, to keep a gap from the money bar.
+    const auto wheelFace = [&](const char* colour) {
+        return buttonFace(wheel.width() - 8, wheel.height(), colour)
+            .setCanvas(0, 0, wheel.width(), wheel.height());
+    };
+    bakery.picture("UI/Main/VideoAD.png", wheelFace("#a98bf0").place(wheel.part("ready")));
+    bakery.picture("UI/Main/NoVideoAD.png", wheelFace("#d9cff5").place(wheel.part("waiting")));
 }
 
 void orderPopups(Bakery& bakery) {
@@ -78,6 +85,7 @@ void orderHomeControls(Bakery& bakery) {
         bakery.picture(row.asset, iconButton(row.width, row.height, row.colour, icons.part(row.icon)));
     orderRoomButtons(bakery);
     orderCounters(bakery);
+    orderWheelButtons(bakery);
     orderPopups(bakery);
 }
 
