@@ -10,6 +10,7 @@ void orderEverything(Bakery& bakery) {
     orderClothesContactSheets(bakery);
     orderBedroom(bakery);
     orderFonts(bakery);
+    orderKits(bakery);
     orderGarden(bakery);
     orderFoods(bakery);
     orderFoodShops(bakery);

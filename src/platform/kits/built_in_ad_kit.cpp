@@ -10,11 +10,11 @@ namespace {
 using namespace engine;
 
 constexpr int kCardSeconds = 5;
-constexpr Vec2 kRaysAt{300, 400};
+constexpr Vec2 kStarsAt{300, 400};
 constexpr Vec2 kBunnyAt{300, 330};
 constexpr Vec2 kHop{0, 70};
 constexpr double kHopSeconds = 0.3;
-constexpr Vec2 kCountdownAt{300, 70};
+constexpr Vec2 kCountdownAt{300, 84};
 constexpr Vec2 kCloseAt{540, 700};
 
 class AdCard : public Dialog {
@@ -23,7 +23,7 @@ public:
 
     void init() override {
         Node& card = addPanel("Kits/AdCard.png");
-        card.addChildAt(Sprite::create("Kits/AdStars.png"), kRaysAt)->runAction(rotateBy(kCardSeconds, 360));
+        card.addChildAt(Sprite::create("Kits/AdStars.png"), kStarsAt)->runAction(rotateBy(kCardSeconds, 360));
         card.addChildAt(Sprite::create("Kits/AdBunny.png"), kBunnyAt)
             ->runAction(repeatForever(sequence({moveBy(kHopSeconds, kHop), moveBy(kHopSeconds, kHop * -1)})));
         countdown = card.addChildAt(Label::create(std::to_string(secondsLeft), dialogText(56)), kCountdownAt);

@@ -13,10 +13,10 @@ constexpr const char* kRequestsKey = "review.requests";
 constexpr const char* kAnsweredKey = "review.answered";
 constexpr int kRequestsPerPrompt = 5;
 
-constexpr Vec2 kTitleAt{280, 530};
-constexpr Vec2 kMessageAt{280, 415};
+constexpr Vec2 kTitleAt{280, 550};
+constexpr Vec2 kMessageAt{280, 440};
 constexpr float kTextWidth = 470;
-constexpr Vec2 kFirstButtonAt{280, 275};
+constexpr Vec2 kFirstButtonAt{280, 295};
 constexpr Vec2 kButtonPitch{0, -96};
 constexpr float kButtonTextWidth = 350;
 

@@ -1,0 +1,17 @@
+#include "recipes/button.h"
+#include "recipes/panel.h"
+#include "recipes/recipes.h"
+
+namespace art {
+
+// The rewarded card and the review prompt.
+void orderKits(Bakery& bakery) {
+    const Svg card = Svg::load("templates/ad_card.svg");
+    bakery.picture("Kits/AdCard.png", panel(card.width(), card.height(), palette::kSky).place(card));
+    bakery.picture("Kits/Close.png", iconButton(84, 84, palette::kRed, sharedIcon("cross")));
+    bakery.picture("Kits/ReviewPanel.png", panel(560, 630));
+    bakery.picture("Kits/Answer.png", buttonFace(400, 84, palette::kSun));
+    bakery.picture("Icon.png", iconButton(128, 128, palette::kSky, sharedIcon("heart")));
+}
+
+}  // namespace art

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "platform/desktop_device.h"
+#include "platform/options.h"
+
+namespace {
+
+using Arguments = std::vector<std::string_view>;
+
+TEST(Options, TakeASizeAndRefuseAnythingElse) {
+    EXPECT_EQ(platform::parseOptions(Arguments{"--size", "540x960"}).size, engine::Size(540, 960));
+    for (const Arguments& bad : {Arguments{"--size"},
+                                 {"--size", "540"},
+                                 {"--size", "0x960"},
+                                 {"--size", "540x960x"},
+                                 {"--size", "540x99999999999"},
+                                 {"--fast"}}) {
+        EXPECT_THROW(platform::parseOptions(bad), std::invalid_argument) << bad.back();
+    }
+}
+
+TEST(Desktop, LanguageAndSaveFileFollowTheEnvironment) {
+    const platform::DesktopDevice device("");
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", "ru_RU.UTF-8", 1);
+    EXPECT_EQ(device.language(), "ru");
+    setenv("LC_ALL", "en_GB", 1);
+    EXPECT_EQ(device.language(), "en");
+
+    setenv("HOME", "/home/kid", 1);
+    setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(platform::saveFile(), "/home/kid/.local/share/mivu/save.db");
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(platform::saveFile(), "/data/mivu/save.db");
+}
+
+}  // namespace
