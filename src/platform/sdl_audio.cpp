@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/quiet_stderr.h"
+
 namespace platform {
 namespace {
 
@@ -24,6 +26,7 @@ SdlAudio::~SdlAudio() {
 
 void SdlAudio::wake() {
     if (isOpen) return;
+    const QuietStderr quiet;
     isOpen = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
     if (Mix_Music* music = playing.empty() ? nullptr : track(playing)) {
         // Muted until it is paused: whether it resumes is the game's decision.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/quiet_stderr.h"
+
 namespace platform {
 namespace {
 
@@ -60,6 +62,7 @@ void SdlGraphics::openWindow(const std::string& title, const engine::SurfaceAttr
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const QuietStderr quiet;
     if (!hasDisplay()) throw std::runtime_error("there is no display to open a window on");
     SDL_StopTextInput();
 
