@@ -23,6 +23,7 @@ void orderEverything(Bakery& bakery) {
     orderSounds(bakery);
     orderKitchenWindows(bakery);
     orderStillPictures(bakery);
+    orderWardrobeTabs(bakery);
     orderWheel(bakery);
 }
 

@@ -27,6 +27,7 @@ void orderRoomContactSheets(Bakery& bakery);
 void orderSounds(Bakery& bakery);
 void orderKitchenWindows(Bakery& bakery);
 void orderStillPictures(Bakery& bakery);
+void orderWardrobeTabs(Bakery& bakery);
 void orderWheel(Bakery& bakery);
 
 }  // namespace art

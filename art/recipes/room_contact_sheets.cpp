@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "catalogue/scenery.h"
 #include "recipes/recipes.h"
+#include "recipes/room.h"
 
 namespace art {
 namespace {
@@ -16,19 +16,6 @@ constexpr double kScale = 0.6;
 constexpr double kGap = 8;
 constexpr mivu::EnumArray<Room, const char*, mivu::kRooms.size(), 1> kRoomNames{
     {"garden", "kitchen", "bathroom", "bedroom"}};
-
-Svg drawRoom(const Bakery& bakery, Room room, const Household& household) {
-    std::vector pieces = mivu::roomPieces(room, household, mivu::Touchables::Drawn);
-    std::ranges::stable_sort(pieces, {}, &mivu::SceneryPiece::z);
-    Svg scene = Svg::blank(kSceneSize.width, kSceneSize.height);
-    for (const mivu::SceneryPiece& piece : pieces) {
-        const Svg& drawing = bakery.drawingOf(piece.picture);
-        const double left = piece.position.x - drawing.width() * piece.anchor.x;
-        const double top = piece.position.y + drawing.height() * (1 - piece.anchor.y);
-        scene.placeCanvas(drawing, translate(left, kSceneSize.height - top));
-    }
-    return scene;
-}
 
 // The room with every slot at the first step of the editor's order, then at the second, and so on, until
 // every furnishing has been shown.

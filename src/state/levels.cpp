@@ -1,3 +1,4 @@
+#include "catalogue/rewards.h"
 #include "state/child_data.h"
 
 namespace mivu {
@@ -11,18 +12,9 @@ constexpr std::uint32_t levelExperience(int level) {
     return 2000 + 1000 * ((level - 4) / 3) + kThirds[(level - 4) % 3];
 }
 
-struct Reward {
-    int gold;
-    int crystals;
-};
-
 constexpr Reward levelUpReward(int levelLeft) {
     return {40 + 10 * levelLeft, 1};
 }
-
-// Reaching this level completes the first quest. Its prize comes on top of what the pop-up shows.
-constexpr int kQuestLevel = 5;
-constexpr Reward kQuestReward{100, 1};
 
 }  // namespace
 
@@ -36,7 +28,8 @@ void ChildData::LevelUp() {
         experience -= levelExperience(level);
         ++level;
         grant(reward);
-        if (level == kQuestLevel) grant(kQuestReward);
+        // The first quest's prize comes on top of what the pop-up shows.
+        if (level == kQuestLevel) grant(kQuestLevelReward);
         levelRewardMoney = reward.gold;
         levelRewardCrystals = reward.crystals;
         levelUpPending = true;

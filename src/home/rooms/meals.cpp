@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/rewards.h"
 #include "engine/services.h"
 #include "state/child_data.h"
 
@@ -9,8 +10,6 @@ namespace mivu {
 namespace {
 
 constexpr int kMealExperience = 20;
-constexpr int kBonusGold = 1000;
-constexpr int kBonusCrystals = 5;
 
 // Unlike the keys of ChildData, these are stored without a factor.
 constexpr const char* kBonusKey = "TFP";
@@ -45,8 +44,8 @@ void eat(const Food& food) {
     setAndStore(isTasted(food), tastedKey(food));
 
     if (childData->foodBonusPaid || !std::ranges::all_of(foods(), isTasted)) return;
-    childData->addGold(kBonusGold);
-    childData->addCrystals(kBonusCrystals);
+    childData->addGold(kEveryFoodReward.gold);
+    childData->addCrystals(kEveryFoodReward.crystals);
     setAndStore(childData->foodBonusPaid, kBonusKey);
 }
 
