@@ -37,4 +37,8 @@ Svg sharedIcon(const std::string& id) {
     return Svg::load("parts/icons.svg").part(id);
 }
 
+Svg currencyIcon(mivu::Currency currency) {
+    return sharedIcon(currency == mivu::Currency::Gold ? "coin" : "crystal");
+}
+
 }  // namespace art

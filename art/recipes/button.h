@@ -3,6 +3,7 @@
 #include <string>
 
 #include "baker/svg.h"
+#include "catalogue/price.h"
 
 namespace art {
 
@@ -14,5 +15,8 @@ Svg iconButton(double width, double height, const std::string& colour, const Svg
 
 // One of the icons that many pictures share.
 Svg sharedIcon(const std::string& id);
+
+// The coin or the crystal.
+Svg currencyIcon(mivu::Currency currency);
 
 }  // namespace art

@@ -41,7 +41,7 @@ Svg itemButton(const Food& food) {
     Svg card = Svg::load("templates/food_shop/item.svg");
     card.place(buttonFace(card.width(), card.height(), kShopColours[food.shop]), "", "face");
     card.place(foodDrawing(food), "", "food");
-    card.place(sharedIcon(food.price.currency == mivu::Currency::Gold ? "coin" : "crystal"), "", "currency");
+    card.place(currencyIcon(food.price.currency), "", "currency");
     card.setText("price", std::to_string(food.price.amount));
     showEffect(card, food.effect);
     return card;

@@ -55,8 +55,7 @@ constexpr SlotButton kSlotButtons[] = {
 void orderInteriorButtons(Bakery& bakery) {
     const Svg icons = Svg::load("parts/furnishing_icons.svg");
     for (const auto& [slot, icon, colour] : kSlotButtons) {
-        bakery.picture(std::string("UI/Interior/") + mivu::slotInfo(slot).name + "_Button.png",
-                       iconButton(kSide, kSide, colour, icons.part(icon)));
+        bakery.picture(mivu::buttonPicture(slot), iconButton(kSide, kSide, colour, icons.part(icon)));
     }
 }
 

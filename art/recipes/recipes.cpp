@@ -23,7 +23,8 @@ void orderEverything(Bakery& bakery) {
     orderSounds(bakery);
     orderKitchenWindows(bakery);
     orderStillPictures(bakery);
-    orderWardrobeTabs(bakery);
+    orderPriceTags(bakery);
+    orderWardrobe(bakery);
     orderWheel(bakery);
 }
 

@@ -27,7 +27,8 @@ void orderRoomContactSheets(Bakery& bakery);
 void orderSounds(Bakery& bakery);
 void orderKitchenWindows(Bakery& bakery);
 void orderStillPictures(Bakery& bakery);
-void orderWardrobeTabs(Bakery& bakery);
+void orderPriceTags(Bakery& bakery);
+void orderWardrobe(Bakery& bakery);
 void orderWheel(Bakery& bakery);
 
 }  // namespace art

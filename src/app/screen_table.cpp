@@ -7,9 +7,11 @@
 #include "home/rooms/garden.h"
 #include "home/rooms/kitchen.h"
 #include "home/shops/food_shop.h"
+#include "interior/interior.h"
 #include "minigames/menu/game_selection.h"
 #include "minigames/wheel/wheel_of_fortune.h"
 #include "state/screens.h"
+#include "wardrobe/wardrobe.h"
 
 namespace mivu {
 
@@ -25,6 +27,8 @@ void fillScreenTable() {
         {Screen::VideoWheel, WheelOfFortune::createScene},
         {Screen::FreeWheel, WheelOfFortune1::createScene},
         {Screen::PaidWheel, WheelOfFortune2::createScene},
+        {Screen::Wardrobe, Wardrobe::createScene},
+        {Screen::Interior, Interior::createScene},
     });
 }
 

@@ -24,4 +24,8 @@ const AppearanceSlotInfo& slotInfo(AppearanceSlot slot) {
     return kSlots[slot];
 }
 
+std::string tabPicture(AppearanceSlot slot) {
+    return std::string("UI/Wardrobe/") + slotInfo(slot).name + "_Button.png";
+}
+
 }  // namespace mivu

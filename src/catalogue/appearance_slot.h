@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "catalogue/enum_array.h"
 #include "catalogue/short_list.h"
 
@@ -35,5 +37,8 @@ struct AppearanceSlotInfo {
 };
 
 const AppearanceSlotInfo& slotInfo(AppearanceSlot slot);
+
+// The picture of the slot's tab in the wardrobe.
+std::string tabPicture(AppearanceSlot slot);
 
 }  // namespace mivu

@@ -143,6 +143,10 @@ const InteriorSlotInfo& slotInfo(InteriorSlot slot) {
     return kSlots[slot];
 }
 
+std::string buttonPicture(InteriorSlot slot) {
+    return std::string("UI/Interior/") + slotInfo(slot).name + "_Button.png";
+}
+
 int startingVariant(InteriorSlot slot) {
     return findFurnishing(slot, 1) ? 0 : 1;
 }
@@ -160,6 +164,14 @@ const Furnishing* findFurnishing(InteriorSlot slot, int variant) {
         if (furnishing.slot == slot && furnishing.variant == variant) return &furnishing;
     }
     return nullptr;
+}
+
+std::string pricePicture(const Furnishing& furnishing) {
+    return pricePicture(furnishing.price);
+}
+
+std::string lockPicture(const Furnishing& furnishing) {
+    return lockPicture(furnishing.lockLevel);
 }
 
 }  // namespace mivu

@@ -61,6 +61,9 @@ struct InteriorSlotInfo {
 
 const InteriorSlotInfo& slotInfo(InteriorSlot slot);
 
+// The picture of the slot's button in the editor.
+std::string buttonPicture(InteriorSlot slot);
+
 // What a new game starts with: variant 1 where that is free, otherwise nothing.
 int startingVariant(InteriorSlot slot);
 
@@ -84,5 +87,8 @@ int flagIndex(const Furnishing& furnishing);
 
 // What is sold as this variant; null for a free or unknown one.
 const Furnishing* findFurnishing(InteriorSlot slot, int variant);
+
+std::string pricePicture(const Furnishing& furnishing);
+std::string lockPicture(const Furnishing& furnishing);
 
 }  // namespace mivu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/geometry.h"
 #include "state/child_data.h"
 
 namespace mivu {
@@ -10,6 +11,16 @@ inline constexpr const char* kMarkerFont = "Fonts/Marker Felt.ttf";
 // The text or picture name for the player's language.
 inline const char* localized(const char* english, const char* russian) {
     return childData->language == Language::Russian ? russian : english;
+}
+
+// The colour in which a child's name is written.
+constexpr engine::Colour nameColour(Gender gender) {
+    switch (gender) {
+        case Gender::Male: return {0, 173, 239};
+        case Gender::Female: return {237, 0, 140};
+        case Gender::Inter: return {166, 82, 181};
+    }
+    return engine::kWhite;
 }
 
 }  // namespace mivu
