@@ -9,6 +9,7 @@ void orderEverything(Bakery& bakery) {
     orderClothes(bakery);
     orderClothesContactSheets(bakery);
     orderBedroom(bakery);
+    orderBoardGames(bakery);
     orderFonts(bakery);
     orderKits(bakery);
     orderGarden(bakery);

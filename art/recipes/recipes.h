@@ -13,6 +13,7 @@ void orderBodies(Bakery& bakery);
 void orderClothes(Bakery& bakery);
 void orderClothesContactSheets(Bakery& bakery);
 void orderBedroom(Bakery& bakery);
+void orderBoardGames(Bakery& bakery);
 void orderFonts(Bakery& bakery);
 void orderKits(Bakery& bakery);
 void orderGarden(Bakery& bakery);

@@ -49,8 +49,9 @@ void addChildrenOnLawn(Node& screen) {
     }
 }
 
-void addChildrenBehindBoard(Node& screen) {
+void addBoardWithChildren(Node& screen) {
     const Vec2 centre = visibleArea().centre();
+    screen.addChildAt(Sprite::create("AdditionalGames/ColorSquares/Background.png"), centre);
     addWavingChild(screen, Child::First, {centre.x, 0}, kBehindBoardZ)->scale = 1;
     if (!childData->secondChildCreated) return;
     const Ref<Node> second = addWavingChild(screen, Child::Second, centre, kBehindBoardZ);

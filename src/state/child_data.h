@@ -178,7 +178,6 @@ public:
     PerMedal<bool> newMedal;
     bool newRecord = false;
     int newRecordScore = 0;
-    bool slidePuzzleNewPicture = false;
 
     // The daily reward, which the main menu saves, and the daily free spin.
     std::array<bool, 7> dailyRewardClaimed{};
