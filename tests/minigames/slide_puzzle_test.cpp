@@ -74,6 +74,7 @@ TEST(PuzzleBoard, EveryDealCanBeSolvedAndNoneIsSolvedAlready) {
 void choose(Arcade& arcade, int picture) {
     arcade.start(MiniGame::SlidePuzzle);
     arcade.tap(std::to_string(picture) + "/mini.png");
+    EXPECT_TRUE(arcade.shows("Panel.png")) << "or the garden in the gap looks like a piece";
 }
 
 Pieces shownPieces(const Arcade& arcade, int picture) {

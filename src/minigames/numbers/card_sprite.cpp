@@ -59,10 +59,12 @@ void CardSprite::setNumber(int number) {
     const CardLook& look = lookOf(number);
     cardLayer->tint = look.square;
     animal->setPicture(picture(std::to_string(look.number)));
+    // Light figures need a dark edge to show on the yellows; dark ones are only made bolder.
+    const bool light = look.ink == kLightInk;
     numberLabel->setStyle({.size = look.fontSize,
                            .colour = look.ink,
-                           .outlineColour = look.ink == kLightInk ? kOutline : kWhite,
-                           .outlineWidth = 3});
+                           .outlineColour = light ? kOutline : look.ink,
+                           .outlineWidth = light ? 3.0F : 1.0F});
     numberLabel->setText(number > 0 ? std::to_string(number) : "");
 }
 

@@ -16,7 +16,6 @@ constexpr Vec2 kBoardCentre = kLayout.centreOf({1, 1});
 constexpr Vec2 kModelCentre{384, 884};
 constexpr Vec2 kThumbnailCentres[] = {{544, 661}, {224, 661}, {224, 351}, {544, 351}};
 constexpr float kThumbnailScale = 0.8F;
-constexpr int kPictureWithPanel = 1;
 constexpr int kPictureZ = 9;
 constexpr int kFrameZ = 10;
 
@@ -67,7 +66,7 @@ void SlidePuzzle::choosePicture(int number) {
     picture = number;
     for (Ref<Node>& thumbnail : thumbnails) discard(thumbnail);
 
-    if (picture == kPictureWithPanel) addChildAt(Sprite::create(asset("Panel")), kBoardCentre, kPictureZ);
+    addChildAt(Sprite::create(asset("Panel")), kBoardCentre, kPictureZ);
     for (Cell cell : tiles.kCells) {
         if (board.at(cell) != PuzzleBoard::kGap) addPiece(board.at(cell), cell);
     }
