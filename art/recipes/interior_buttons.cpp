@@ -8,7 +8,7 @@ namespace {
 
 using enum mivu::InteriorSlot;
 
-constexpr double kSide = 88;
+constexpr double kFaceSide = 80;
 
 struct SlotButton {
     mivu::InteriorSlot slot;
@@ -55,7 +55,10 @@ constexpr SlotButton kSlotButtons[] = {
 void orderInteriorButtons(Bakery& bakery) {
     const Svg icons = Svg::load("parts/furnishing_icons.svg");
     for (const auto& [slot, icon, colour] : kSlotButtons) {
-        bakery.picture(mivu::buttonPicture(slot), iconButton(kSide, kSide, colour, icons.part(icon)));
+        Svg button = Svg::load("templates/try_on/slot_button.svg");
+        button.place(buttonFace(kFaceSide, kFaceSide, colour), "", "face")
+            .place(icons.part(icon), "", "icon");
+        bakery.picture(mivu::buttonPicture(slot), button);
     }
 }
 
