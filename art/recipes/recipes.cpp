@@ -10,6 +10,7 @@ void orderEverything(Bakery& bakery) {
     orderClothesContactSheets(bakery);
     orderBedroom(bakery);
     orderBoardGames(bakery);
+    orderColourShop(bakery);
     orderFonts(bakery);
     orderKits(bakery);
     orderGarden(bakery);

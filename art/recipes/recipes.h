@@ -14,6 +14,7 @@ void orderClothes(Bakery& bakery);
 void orderClothesContactSheets(Bakery& bakery);
 void orderBedroom(Bakery& bakery);
 void orderBoardGames(Bakery& bakery);
+void orderColourShop(Bakery& bakery);
 void orderFonts(Bakery& bakery);
 void orderKits(Bakery& bakery);
 void orderGarden(Bakery& bakery);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "colourshop/coloring.h"
 #include "home/rooms/bathroom.h"
 #include "home/rooms/bedroom.h"
 #include "home/rooms/garden.h"
@@ -29,6 +30,7 @@ void fillScreenTable() {
         {Screen::PaidWheel, WheelOfFortune2::createScene},
         {Screen::Wardrobe, Wardrobe::createScene},
         {Screen::Interior, Interior::createScene},
+        {Screen::Coloring, Coloring::createScene},
     });
 }
 

@@ -72,11 +72,20 @@ inline constexpr auto kSwatchColors = enumValues<SwatchColor, 13>();
 
 using SwatchList = ShortList<SwatchColor, 7>;
 
+constexpr int kItemsPerPage = 6;
+
+// Items and pages of the colour shop both count from 1.
+constexpr int pageOfItem(int shopItem) {
+    return (shopItem - 1) / kItemsPerPage + 1;
+}
+
+constexpr int kColoringPageCount = pageOfItem(kGarments.size());
+
 struct GarmentInfo {
     const char* name;
     AppearanceSlot slot;
     int code;
-    int shopItem;        // its place in the colour shop, from 1, six to a page
+    int shopItem;        // its place in the colour shop
     int firstOwnedKey;   // variant 1 is saved as owned under "IO" and this number, the others follow
     int colorKey;        // the first child's choice is saved under "CA" and this number
     int secondColorKey;  // and the second child's under this one
