@@ -1,20 +1,26 @@
 #include <set>
 
+#include "catalogue/furnishings.h"
 #include "recipes/recipes.h"
 
 namespace art {
 namespace {
 
-constexpr int kGrounds = 4;
-constexpr int kWindows = 4;
-constexpr int kBeds = 4;
+using mivu::InteriorSlot;
+using mivu::slotInfo;
 
-constexpr const char* kMoonlight = "#0034cc";
-constexpr double kMoonlightShare = 0.36;
+struct Moonlight {
+    const char* colour = "#0034cc";
+    double share = 0.36;
+};
+
+// Yellow under plain blue turns grey, so the sand has a stronger and more violet light.
+constexpr int kBeachGround = 2;
+constexpr Moonlight kBeachMoonlight{"#2430dc", 0.52};
 constexpr double kDarkness = 0.12;
 
 // The same drawing with every colour dimmed and moved towards blue.
-Svg moonlit(Svg drawing) {
+Svg moonlit(Svg drawing, const Moonlight& light) {
     constexpr size_t kDigits = 6;
     const std::string markup = drawing.markup();
     std::set<std::string> colours;
@@ -24,7 +30,7 @@ Svg moonlit(Svg drawing) {
     }
     ColourMap blues;
     for (const std::string& colour : colours)
-        blues.emplace_back(colour, mix(mix(colour, "#000000", kDarkness), kMoonlight, kMoonlightShare));
+        blues.emplace_back(colour, mix(mix(colour, "#000000", kDarkness), light.colour, light.share));
     return drawing.recolour(blues);
 }
 
@@ -34,26 +40,28 @@ Svg shown(Svg drawing, const std::string& hiddenGroup) {
 
 // Templates are drawn by day. At night the sky is swapped, and the group "sunlit" turns blue where it
 // lies, in "land", under the night's lights.
-Svg byNight(Svg drawing) {
+Svg byNight(Svg drawing, const Moonlight& light = {}) {
     if (drawing.has("day-sky")) drawing = shown(drawing.remove("day-sky"), "night-sky");
     if (!drawing.has("sunlit")) return drawing;
-    const Svg land = moonlit(drawing.part("sunlit"));
+    const Svg land = moonlit(drawing.part("sunlit"), light);
     return shown(drawing.remove("sunlit").place(land, "", "land"), "night-lights");
 }
 
-void orderDayAndNight(Bakery& bakery, const std::string& source, const std::string& folder, int variants) {
-    for (int variant = 1; variant <= variants; ++variant) {
-        const std::string name = std::to_string(variant);
-        const Svg drawing = Svg::load(source + name + ".svg");
-        bakery.picture(folder + name + "_Day.png", drawing);
-        bakery.picture(folder + name + "_Night.png", byNight(drawing));
-    }
+void orderDayAndNight(Bakery& bakery, const std::string& source, const std::string& folder, int variant,
+                      const Moonlight& light = {}) {
+    const std::string name = std::to_string(variant);
+    const Svg drawing = Svg::load(source + name + ".svg");
+    bakery.picture(folder + name + "_Day.png", drawing);
+    bakery.picture(folder + name + "_Night.png", byNight(drawing, light));
 }
 
 }  // namespace
 
 void orderGarden(Bakery& bakery) {
-    orderDayAndNight(bakery, "templates/garden/ground_", "Environment/Garden/Garden_Ground/", kGrounds);
+    for (const int variant : slotInfo(InteriorSlot::GardenGround).order) {
+        orderDayAndNight(bakery, "templates/garden/ground_", "Environment/Garden/Garden_Ground/", variant,
+                         variant == kBeachGround ? kBeachMoonlight : Moonlight{});
+    }
 
     const Svg title = Svg::load("templates/garden/title.svg");
     bakery.picture("UI/MainMenu/MainMenuBackground.png", title);
@@ -61,10 +69,11 @@ void orderGarden(Bakery& bakery) {
 }
 
 void orderBedroom(Bakery& bakery) {
-    orderDayAndNight(bakery, "templates/bedroom/window_", "Environment/Bedroom/Bedroom_Window/", kWindows);
+    for (const int variant : slotInfo(InteriorSlot::BedroomWindow).order)
+        orderDayAndNight(bakery, "templates/bedroom/window_", "Environment/Bedroom/Bedroom_Window/", variant);
 
     const std::string folder = "Environment/Bedroom/Bedroom_Bed/";
-    for (int variant = 1; variant <= kBeds; ++variant) {
+    for (const int variant : slotInfo(InteriorSlot::BedroomBed).order) {
         const std::string name = std::to_string(variant);
         const Svg bed = Svg::load("templates/bedroom/bed_" + name + ".svg");
         bakery.picture(folder + name + ".png", bed);

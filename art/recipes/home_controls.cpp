@@ -41,7 +41,7 @@ void orderRoomButtons(Bakery& bakery) {
         Svg button = Svg::load("templates/room_button.svg").place(sharedIcon(row.need), "", "icon");
         bakery.picture("UI/Main/" + row.room + "_Button.png", button);
         button.recolour({{palette::kCream, "#ffd23f"}})
-            .setAttribute("icon", "transform", translate(48, 40, 0.68));
+            .setAttribute("icon", "transform", translate(48, 40, 0.64));
         bakery.picture("UI/Main/" + row.room + "_ButtonSelected.png", button);
     }
 }

@@ -1,8 +1,8 @@
 #include "minigames/backdrop.h"
 
-#include "appearance/child_appearance.h"
 #include "engine/services.h"
 #include "engine/sprite.h"
+#include "home/common/child_on_screen.h"
 #include "home/scenery/draw_main_scenes.h"
 #include "state/child_data.h"
 
@@ -15,21 +15,15 @@ constexpr int kGardenZ = -100;
 constexpr int kFarChildZ = -99;
 constexpr int kNearChildZ = -98;
 constexpr int kBehindBoardZ = -1;
-constexpr float kLawnY = 279;
-constexpr Vec2 kFeet{0.5, 0};
 
-// A child that a damaged save leaves without a body is invisible, and the game goes on.
-Ref<Node> build(Child which) {
-    if (Ref<Node> body = ChildAppearance().rebuild(which)) return body;
-    return Node::create();
-}
+constexpr ChildPlaces kOnLawn{.alone = {{384, 279}, kFarChildZ},
+                              .first = {{277, 279}, kNearChildZ},
+                              .second = {{500, 279}, kFarChildZ}};
 
-Ref<Node> addWavingChild(Node& screen, Child which, Vec2 at, int z) {
-    const ChildView child = childData->child(which);
-    child.bodyPose = ChildPose::Hello;
-    child.eyesExpression = EyeState::Happy;
-    child.faceExpression = FaceExpression::WideSmile;
-    return screen.addChildAt(build(which), at, z);
+void addWavingChildren(Node& screen, const ChildPlaces& places) {
+    putFaceOnAll(kGreetingFace);
+    ChildAppearance appearance;
+    showChildren(appearance, screen, places);
 }
 
 }  // namespace
@@ -37,31 +31,27 @@ Ref<Node> addWavingChild(Node& screen, Child which, Vec2 at, int z) {
 void addGarden(Node& screen) {
     DrawMainScenes scenery;
     scenery.ShowGarden();
-    screen.addChildAt(scenery.sceneRoot, visibleArea().centre(), kGardenZ);
+    screen.addChild(scenery.sceneRoot, kGardenZ);
 }
 
 void addChildrenOnLawn(Node& screen) {
-    if (childData->secondChildCreated) {
-        addWavingChild(screen, Child::First, {277, kLawnY}, kNearChildZ)->anchor = kFeet;
-        addWavingChild(screen, Child::Second, {500, kLawnY}, kFarChildZ)->anchor = kFeet;
-    } else {
-        addWavingChild(screen, Child::First, {384, kLawnY}, kFarChildZ)->anchor = kFeet;
-    }
+    addWavingChildren(screen, kOnLawn);
 }
 
 void addBoardWithChildren(Node& screen) {
     const Vec2 centre = visibleArea().centre();
     screen.addChildAt(Sprite::create("AdditionalGames/ColorSquares/Background.png"), centre);
-    addWavingChild(screen, Child::First, {centre.x, 0}, kBehindBoardZ)->scale = 1;
-    if (!childData->secondChildCreated) return;
-    const Ref<Node> second = addWavingChild(screen, Child::Second, centre, kBehindBoardZ);
-    second->scale = 1;
-    second->anchor = kFeet;
+    const ChildPlace below{
+        .position = {centre.x, 0}, .z = kBehindBoardZ, .anchor = {0.5, 0.5}, .fullSize = true};
+    const ChildPlace above{.position = centre, .z = kBehindBoardZ, .fullSize = true};
+    addWavingChildren(screen, {.alone = below, .first = below, .second = above});
 }
 
 Ref<Node> buildPlayingChild(float scale) {
     const bool secondPlays = randomNumbers().below(2) == 1 && childData->secondChildCreated;
-    Ref<Node> child = build(secondPlays ? Child::Second : Child::First);
+    Ref<Node> child = ChildAppearance().rebuild(secondPlays ? Child::Second : Child::First);
+    // A child that a damaged save leaves without a body is invisible, and the game goes on.
+    if (!child) child = Node::create();
     child->scale = scale;
     return child;
 }

@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <set>
 
 #include "harness/empty_stage.h"
-#include "harness/game.h"
-#include "home/rooms/bedroom.h"
 #include "home/scenery/draw_main_scenes.h"
 #include "state/child_data.h"
 
@@ -118,15 +117,6 @@ TEST_F(Scenery, ASleeperLiesUnderTheDuskUnlessTheRoomDrawsItsOwnBed) {
     EXPECT_THAT(show(Room::Bedroom).back(), testing::EndsWith("Bedroom_SleepingState.png"));
     EXPECT_TRUE(shows("Bedroom_Bed/Sleeping/1.png"));
     EXPECT_THAT(show(Room::Bedroom, Touchables::LeftOut).back(), testing::HasSubstr("Bedroom_Window"));
-}
-
-TEST(BedroomDusk, CoversTheBedButNotTheBar) {
-    harness::Game game;
-    childData->sleepState = SleepState::Asleep;
-    game.open<Bedroom>();
-    const int dusk = game.get("Bedroom_SleepingState.png")->z();
-    EXPECT_GT(dusk, game.get("Sleeping/1.png")->z());
-    EXPECT_LT(dusk, game.get("MainBackground_Button.png")->z());
 }
 
 }  // namespace

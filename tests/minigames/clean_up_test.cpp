@@ -72,5 +72,22 @@ TEST(CleanUp, AToyIsTakenWithinFiftyUnitsOfWhereTheFingerWentDown) {
     })) << "the child goes to the finger";
 }
 
+TEST(CleanUp, AHeldFingerTakesWhatFallsUnderItUntilTheTouchIsCancelled) {
+    Arcade arcade;
+    arcade.start(MiniGame::CleanUp);
+    constexpr engine::Vec2 kFinger{384, 700};
+    const auto takesDroppedToy = [&] {
+        arcade.step();
+        const auto ball = arcade.get(toy(1));
+        ball->position = kFinger;
+        arcade.step();
+        return arcade.find(toy(1)) != ball;
+    };
+    arcade.press(kFinger);
+    EXPECT_TRUE(takesDroppedToy());
+    arcade.cancelTouch();
+    EXPECT_FALSE(takesDroppedToy());
+}
+
 }  // namespace
 }  // namespace mivu

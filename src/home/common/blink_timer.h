@@ -13,13 +13,13 @@ public:
 
     // The eyes to show until the next tick.
     EyeState tick(EyeState openEyes = EyeState::Base) {
-        ticks = (ticks + 1) % (openTicks + 1);
-        return ticks == 0 ? EyeState::Closed : openEyes;
+        blinkTicks = (blinkTicks + 1) % (openTicks + 1);
+        return blinkTicks == 0 ? EyeState::Closed : openEyes;
     }
 
 private:
     int openTicks;
-    int ticks = 0;
+    int blinkTicks = 0;
 };
 
 }  // namespace mivu

@@ -30,6 +30,10 @@ constexpr RoomTabInfo kRoomTabs[] = {
 };
 
 constexpr int kLabelZ = 100;
+constexpr int kExpBarZ = 998;
+constexpr int kLevelBarFrontZ = 999;
+constexpr int kLevelCircleZ = 1000;
+
 constexpr Colour kGoldColour{255, 215, 0};
 constexpr Colour kCrystalColour{0, 173, 239};
 constexpr float kAmountWidth = 160;
@@ -43,6 +47,7 @@ int shownNeed(const RoomTabInfo& info) {
     return std::clamp(childData->*info.need, 0, kFullNeed);
 }
 
+// Longer amounts are set smaller.
 void showAmount(Label& label, int amount) {
     const auto value = static_cast<unsigned>(amount);
     TextStyle style = label.style();
@@ -118,14 +123,14 @@ void UserInterface::makeLevelBadge() {
     levelBarBack->position = visibleArea().at({0, 1}) + Vec2{margin, -margin};
 
     const Vec2 centre = levelBarBack->size.centre();
-    expBar = levelBarBack->addChildAt(LoadingBar::create("UI/Main/LevelBarProgress.png"), centre, 998);
+    expBar = levelBarBack->addChildAt(LoadingBar::create("UI/Main/LevelBarProgress.png"), centre, kExpBarZ);
     expBar->rotation = -90;
-    levelBarBack->addChildAt(Sprite::create("UI/Main/LevelBarFront.png"), centre, 999);
+    levelBarBack->addChildAt(Sprite::create("UI/Main/LevelBarFront.png"), centre, kLevelBarFrontZ);
 
     const auto levelCircleButton =
         Button::create("UI/Main/LevelBarCircle.png", "UI/Main/LevelBarCircleOn.png");
     ClickThenAct(*levelCircleButton, OnLevelCircleButton);
-    levelBarBack->addChildAt(levelCircleButton, centre, 1000);
+    levelBarBack->addChildAt(levelCircleButton, centre, kLevelCircleZ);
     levelLabel = addLabel(*levelCircleButton, levelCircleButton->size.centre(), 33);
     levelLabel->anchor = {0.55, 0.5};
 }

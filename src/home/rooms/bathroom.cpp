@@ -20,7 +20,7 @@ constexpr const char* kWashSounds[] = {"Audio/Splash.wav", "Audio/Punyuu.mp3"};
 constexpr int kSideButtonZ = 105;  // above the children
 constexpr int kSoapDishZ = 1099;
 constexpr int kSoapZ = 1100;
-constexpr int kFoamZ = 1111;
+constexpr int kBubblesZ = 1111;
 
 constexpr Size kSoapGrabBox{300, 300};
 constexpr double kBubbleSeconds = 0.5;
@@ -37,8 +37,8 @@ int childCount() {
     return static_cast<int>(childData->children().size());
 }
 
-void rinseOff(int bubbles) {
-    const int gain = bubbles / (kBubblesPerStep * childCount()) * kHygienePerStep;
+void rinseOff(int bubbleCount) {
+    const int gain = bubbleCount / (kBubblesPerStep * childCount()) * kHygienePerStep;
     const int rise = std::min(gain, kFullNeed - childData->hygiene);
     if (rise <= 0) return;
     childData->hygiene += rise;
@@ -68,7 +68,7 @@ void Bathroom::addSoap() {
     addChild(scenerySprite(furnishingPiece(InteriorSlot::BathroomSoapdish, household)), kSoapDishZ);
     soap = addChild(scenerySprite(furnishingPiece(InteriorSlot::BathroomSoap, household)), kSoapZ);
     if (soap) soapRest = soap->position;
-    foam = addChild(Node::create(), kFoamZ);
+    bubbles = addChild(Node::create(), kBubblesZ);
 }
 
 // The play suit is part of the body, so it stays on whatever layers are left off.
@@ -104,8 +104,9 @@ bool Bathroom::isSoapHeld() const {
 
 void Bathroom::SoapBubbles() {
     if (!isSoapHeld()) return;
+    const float reach = visibleArea().size.width / 7;
     for (Child child : childData->children()) {
-        if (isFingerOn(child, visibleArea().size.width / 7)) addBubble(child);
+        if (isFingerOn(child, reach)) addBubble(child);
     }
 }
 
@@ -119,7 +120,7 @@ void Bathroom::addBubble(Child child) {
     const auto bubble = Sprite::create("Environment/Bathroom/Bubbles" + std::to_string(picture + 1) + ".png");
     bubble->opacity = 0;
     bubble->runAction(fadeIn(kBubbleFadeSeconds));
-    foam->addChildAt(bubble, dragPoint);
+    bubbles->addChildAt(bubble, dragPoint);
 }
 
 void Bathroom::wash() {
@@ -127,7 +128,7 @@ void Bathroom::wash() {
     if (bubbleCount() > 0) {
         for (const char* sound : kWashSounds) playEffect(sound);
         rinseOff(bubbleCount());
-        foam->removeAllChildren();
+        bubbles->removeAllChildren();
         bubblesOn = {};
     }
     childData->SaveAllData();

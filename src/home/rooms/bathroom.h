@@ -25,7 +25,7 @@ private:
 
     engine::Ref<engine::Node> soap;
     engine::Vec2 soapRest;
-    engine::Ref<engine::Node> foam;  // holds the bubbles
+    engine::Ref<engine::Node> bubbles;  // those on both children
     PerChild<int> bubblesOn;
     PerChild<int> bubblePicture;  // the next one, from 0
 };

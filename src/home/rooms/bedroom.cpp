@@ -13,7 +13,7 @@ constexpr const char* kSwitchSound = "Audio/SwitchSound.wav";
 constexpr int kSleepOverlayZ = 7;  // over the bed, under the bar
 constexpr int kChildZ = 2000;
 constexpr int kLightButtonZ = 10100;
-constexpr int kPopupZ = kLightButtonZ + 1;  // above the children too
+constexpr int kPopupZ = kLightButtonZ + 1;  // above the children, and the switch that it overlaps on a phone
 
 // A child grows every two levels, and its legs hang lower over the edge of the bed.
 constexpr int kSeatHeights[] = {424, 420, 415, 410, 404, 398, 394, 390};

@@ -35,7 +35,7 @@ void OnGameButton() {
 void Garden::init() {
     childData->currentScene = SceneCode::Garden;
     const bool greeting = std::exchange(childData->greetingPending, false);
-    for (Child child : childData->children()) humming.settle(child);
+    humming.settle();
     if (greeting && isAwake()) {
         putFaceOnAll(kGreetingFace);
         playGreeting();
@@ -74,11 +74,6 @@ void Garden::updateRoom() {
     drawScenery(Room::Garden);
 }
 
-std::optional<EyeState> Garden::openEyes(Child child) const {
-    if (fingerDown) return std::nullopt;
-    return humming.openEyes(child);
-}
-
 std::optional<Child> Garden::pettedChild() const {
     for (Child child : childData->children()) {
         if (fingerDown && isFingerOn(child, kPettingReach)) return child;
@@ -94,7 +89,9 @@ void Garden::Stroke() {
 }
 
 void Garden::StrokeGiggle() {
-    if (pettedChild()) playEffect(kGiggles[giggleCount++ % std::size(kGiggles)]);
+    if (!pettedChild()) return;
+    playEffect(kGiggles[giggleToggle]);
+    giggleToggle = 1 - giggleToggle;
 }
 
 }  // namespace mivu

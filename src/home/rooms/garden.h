@@ -14,7 +14,7 @@ public:
 
 private:
     void updateRoom() override;
-    std::optional<EyeState> openEyes(Child child) const override;
+    std::optional<EyeState> openEyes(Child child) const override { return humming.openEyes(child); }
 
     void addGameButtons();
     void Hello();
@@ -23,7 +23,7 @@ private:
     std::optional<Child> pettedChild() const;
 
     HummingTimer humming{*this, HummingTimer::Posture::Standing, fingerDown};
-    size_t giggleCount = 0;
+    size_t giggleToggle = 0;  // which of the two giggles comes next
 };
 
 }  // namespace mivu

@@ -77,12 +77,16 @@ void HummingTimer::Cry(Child child) {
     if (!isAwake() || fingerDown) return;
     faceTimerBusy[child] = true;
     putFace(child, kFaces[posture].timed.now());
-    room.after(kTimedFaceSeconds.now(), [this, child] { settle(child); });
+    room.after(kTimedFaceSeconds.now(), [this, child] { stopCry(child); });
 }
 
-void HummingTimer::settle(Child child) {
+void HummingTimer::stopCry(Child child) {
     putFace(child, kFaces[posture].settled.now());
     faceTimerBusy[child] = false;
+}
+
+void HummingTimer::settle() {
+    for (Child child : childData->children()) stopCry(child);
 }
 
 void HummingTimer::rest() const {
@@ -91,7 +95,8 @@ void HummingTimer::rest() const {
     }
 }
 
-EyeState HummingTimer::openEyes(Child child) const {
+std::optional<EyeState> HummingTimer::openEyes(Child child) const {
+    if (fingerDown) return std::nullopt;
     return (faceTimerBusy[child] ? kBusyEyes : kRestingEyes).now();
 }
 

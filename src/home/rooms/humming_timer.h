@@ -17,15 +17,17 @@ public:
     // With sound off now there are no voices for the whole visit.
     void start();
 
-    // Puts on the face that follows a timed one, and that a visit begins with.
-    void settle(Child child);
+    // Gives every child the face that follows a timed one, to begin a visit with.
+    void settle();
     // Gives pose and mouth by the needs to each child that is making no timed face. The eyes are the blink's.
     void rest() const;
-    EyeState openEyes(Child child) const;
+    // The eyes between blinks; none while the finger is down.
+    std::optional<EyeState> openEyes(Child child) const;
 
 private:
     void Humming(Child child);
     void Cry(Child child);
+    void stopCry(Child child);
 
     engine::Node& room;
     const Posture posture;

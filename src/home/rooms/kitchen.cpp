@@ -38,7 +38,7 @@ void OnShopButton() {
 
 void Kitchen::init() {
     drawScenery(Room::Kitchen);
-    for (Child child : childData->children()) humming.settle(child);
+    humming.settle();
     drawChildren(*scenery.sceneRoot, kPlaces);
     addActionButton(clickButton("UI/Main/FoodShopScene_Button.png", OnShopButton));
     Kitchen_Food();
@@ -68,11 +68,6 @@ void Kitchen::updateRoom() {
         dragFood();
     }
     drawChildren(*scenery.sceneRoot, kPlaces);
-}
-
-std::optional<EyeState> Kitchen::openEyes(Child child) const {
-    if (fingerDown) return std::nullopt;
-    return humming.openEyes(child);
 }
 
 void Kitchen::dragFood() {

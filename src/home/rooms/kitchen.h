@@ -21,7 +21,7 @@ private:
     };
 
     void updateRoom() override;
-    std::optional<EyeState> openEyes(Child child) const override;
+    std::optional<EyeState> openEyes(Child child) const override { return humming.openEyes(child); }
 
     void Kitchen_Food();
     void dragFood();

@@ -87,8 +87,8 @@ bool RoomScreen::isFingerOn(Child child, float reach) const {
     constexpr float kAboveFeet = 500;
     const Ref<Sprite>& body = appearance.layers(child).bodySprite;
     if (!body) return false;
-    return Rect{{-reach, -kBelowFeet}, {2 * reach, kBelowFeet + kAboveFeet}}.contains(dragPoint -
-                                                                                      body->position);
+    const Rect aroundFeet{{-reach, -kBelowFeet}, {2 * reach, kBelowFeet + kAboveFeet}};
+    return aroundFeet.contains(dragPoint - body->position);
 }
 
 }  // namespace mivu

@@ -16,7 +16,7 @@ BedState bedState(bool twoChildren) {
 }  // namespace
 
 Household currentHousehold() {
-    const bool twoChildren = childData->children().size() > 1;
+    const bool twoChildren = childData->secondChildCreated;
     return {childData->interior, IsNight(), twoChildren, bedState(twoChildren), engine::visibleArea()};
 }
 

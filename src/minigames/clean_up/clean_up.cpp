@@ -34,15 +34,14 @@ engine::Ref<engine::Scene> CleanUp::createScene() {
 }
 
 void CleanUp::init() {
-    const engine::Vec2 centre = engine::visibleArea().centre();
     DrawMainScenes scenery;
     scenery.ShowBedroom_Wall();
     scenery.ShowBedroom_Floor();
     scenery.ShowBedroom_Window();
     scenery.ShowBedroom_Mat();
-    addChildAt(scenery.sceneRoot, centre);
+    addChild(scenery.sceneRoot);
 
-    child = addChildAt(buildPlayingChild(kChildScale), centre, kChildZ);
+    child = addChildAt(buildPlayingChild(kChildScale), engine::visibleArea().centre(), kChildZ);
     engine::seedRandomFromClock();
 
     addBackButton(BackSpot::BelowTopRight);

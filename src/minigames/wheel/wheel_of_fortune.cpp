@@ -16,6 +16,11 @@ using namespace engine;
 constexpr double kTurnSeconds = 5;
 constexpr double kPrizeDelay = 6;
 
+constexpr Vec2 kWheelAt{384, 568};
+constexpr Vec2 kPointerAt{384, 809};
+constexpr Vec2 kButtonAt{384, 191};
+
+constexpr int kBackgroundZ = -1;
 constexpr int kPointerZ = 1;
 constexpr int kButtonZ = 5;
 constexpr int kPrizeZ = 100;
@@ -51,11 +56,11 @@ void give(const WheelPrize& prize) {
 
 void WheelScreen::init() {
     seedRandomFromClock();
-    addChildAt(wheelSprite("Background"), visibleArea().centre(), -1);
-    wheel = addChildAt(wheelSprite("Wheel"), {384, 568});
-    addChildAt(wheelSprite("Pointer"), {384, 809}, kPointerZ);
+    addChildAt(wheelSprite("Background"), visibleArea().centre(), kBackgroundZ);
+    wheel = addChildAt(wheelSprite("Wheel"), kWheelAt);
+    addChildAt(wheelSprite("Pointer"), kPointerAt, kPointerZ);
 
-    const auto button = addChildAt(Button::create(wheelPicture(kButtonNames[kind])), {384, 191}, kButtonZ);
+    const auto button = addChildAt(Button::create(wheelPicture(kButtonNames[kind])), kButtonAt, kButtonZ);
     if (kind == WheelKind::Video) {
         adKit().setListener(std::make_shared<IMListener>());
         button->onTap = [] { adKit().show(kRewardedVideo); };
