@@ -25,6 +25,10 @@ constexpr Vec2 kOkPlace{123, 92};
 constexpr float kSwatchPitch = 88;
 constexpr int kSwatchesInRow = 6;
 
+// The tick sits small on its swatch's lower right, and leaves the colour and the motif in sight.
+constexpr Vec2 kMarkerAnchor{0.18, 0.82};
+constexpr float kMarkerScale = 0.7F;
+
 // On the screen.
 constexpr Vec2 kBuyAllPlace{553, 253};
 
@@ -56,6 +60,8 @@ ColorPanel::ColorPanel(Garment garment, Child child, std::function<void()> onClo
                           kGroundZ);
     }
     selectedMarker = board->addChild(Sprite::create("UI/Coloring/selected.png"), kMarkerZ);
+    selectedMarker->anchor = kMarkerAnchor;
+    selectedMarker->scale = kMarkerScale;
     showChoice();
     showBuyAllButton();
 }
