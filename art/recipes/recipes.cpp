@@ -11,6 +11,7 @@ void orderEverything(Bakery& bakery) {
     orderBedroom(bakery);
     orderBoardGames(bakery);
     orderColourShop(bakery);
+    orderCreationAndProfile(bakery);
     orderFonts(bakery);
     orderKits(bakery);
     orderGarden(bakery);
@@ -21,6 +22,8 @@ void orderEverything(Bakery& bakery) {
     orderHeadContactSheets(bakery);
     orderHomeControls(bakery);
     orderInteriorButtons(bakery);
+    orderMainMenu(bakery);
+    orderQuests(bakery);
     orderRoomContactSheets(bakery);
     orderSounds(bakery);
     orderKitchenWindows(bakery);
@@ -28,6 +31,8 @@ void orderEverything(Bakery& bakery) {
     orderPriceTags(bakery);
     orderWardrobe(bakery);
     orderWheel(bakery);
+    // Last, for its pages are made of the other pictures.
+    orderTutorial(bakery);
 }
 
 }  // namespace art

@@ -15,6 +15,7 @@ void orderClothesContactSheets(Bakery& bakery);
 void orderBedroom(Bakery& bakery);
 void orderBoardGames(Bakery& bakery);
 void orderColourShop(Bakery& bakery);
+void orderCreationAndProfile(Bakery& bakery);
 void orderFonts(Bakery& bakery);
 void orderKits(Bakery& bakery);
 void orderGarden(Bakery& bakery);
@@ -25,12 +26,15 @@ void orderHair(Bakery& bakery);
 void orderHeadContactSheets(Bakery& bakery);
 void orderHomeControls(Bakery& bakery);
 void orderInteriorButtons(Bakery& bakery);
+void orderMainMenu(Bakery& bakery);
+void orderQuests(Bakery& bakery);
 void orderRoomContactSheets(Bakery& bakery);
 void orderSounds(Bakery& bakery);
 void orderKitchenWindows(Bakery& bakery);
 void orderStillPictures(Bakery& bakery);
 void orderPriceTags(Bakery& bakery);
 void orderWardrobe(Bakery& bakery);
+void orderTutorial(Bakery& bakery);
 void orderWheel(Bakery& bakery);
 
 }  // namespace art

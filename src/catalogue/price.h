@@ -21,6 +21,9 @@ constexpr Price inCrystals(int amount) {
     return {amount, Currency::Crystals};
 }
 
+// What a new name or another gender costs on the profile screen.
+constexpr Price kProfileChangePrice = inCrystals(1);
+
 // The lock level of an item that can be bought from the start.
 constexpr int kNoLock = 0;
 

@@ -12,11 +12,11 @@ bool hasVoice(Gender gender) {
     return gender >= Gender::Male && gender <= Gender::Inter;
 }
 
+}  // namespace
+
 std::string GenderedVoice(Voice voice, Gender gender) {
     return std::string("Audio/") + kVoiceNames[voice] + (gender == Gender::Female ? "_Girl.mp3" : "_Boy.mp3");
 }
-
-}  // namespace
 
 void playVoice(Voice voice, Gender gender) {
     if (hasVoice(gender)) playEffect(GenderedVoice(voice, gender));

@@ -6,6 +6,9 @@ namespace mivu {
 
 enum class Voice { Hello, Humming, Cry };
 
+// The sound's file. Inter has the boy's voice.
+std::string GenderedVoice(Voice voice, Gender gender);
+
 // Both are silent for a gender that does not exist.
 void playVoice(Voice voice, Gender gender);
 void preloadVoice(Voice voice, Gender gender);

@@ -1,0 +1,62 @@
+#include "home/common/identity_controls.h"
+
+#include <algorithm>
+
+#include "engine/services.h"
+#include "engine/text_field.h"
+#include "state/text.h"
+
+namespace mivu {
+namespace {
+
+using namespace engine;
+
+constexpr size_t kLongestName = 8;
+constexpr const char* kMarkEnding = "GenderField.png";
+constexpr Colour kInk{90, 58, 38};
+
+std::string genderPicture(Gender gender, const char* ending) {
+    constexpr EnumArray<Gender, const char*, kGenderChoices.size(), 1> kWords{{"Male", "Female", "Inter"}};
+    return std::string("UI/ChildCreationScene/") + kWords[gender] + ending;
+}
+
+class GenderMark : public Sprite {
+public:
+    explicit GenderMark(Child child)
+        : Sprite(frameCache().picture(genderPicture(Gender::Male, kMarkEnding))), child(child) {
+        follow();
+        scheduleUpdate();
+    }
+
+    void update(float /*seconds*/) override { follow(); }
+
+private:
+    void follow() {
+        const Gender gender = childData->child(child).gender;
+        visible = std::ranges::count(kGenderChoices, gender) > 0;
+        if (visible) setPicture(genderPicture(gender, kMarkEnding));
+    }
+
+    Child child;
+};
+
+}  // namespace
+
+std::string genderButtonPicture(Gender gender) {
+    return genderPicture(gender, "Gender.png");
+}
+
+Ref<Sprite> makeGenderMark(Child child) {
+    return std::make_shared<GenderMark>(child);
+}
+
+Ref<Sprite> makeNameField(Child child, std::string_view placeholder, float fontSize) {
+    const auto box = Sprite::create("UI/ChildCreationScene/NameField.png");
+    TextField& field = *box->addChildAt(
+        TextField::create(placeholder, {kCooperFont, fontSize, kInk}, kLongestName, box->size),
+        box->size.centre());
+    field.onKeyboardDetached = [child, &field] { childData->child(child).name = field.text(); };
+    return box;
+}
+
+}  // namespace mivu
