@@ -51,44 +51,48 @@ void place(Sprite& sprite, const Placement& placement) {
     sprite.anchor.y = placement.anchorY;
 }
 
+Layer ShowBody(const ChildView& child) {
+    return fromFrame(bodyFrame(child.appearance[SkinColor], child.bodyPose));
+}
+
 // Each function makes one layer and hangs it on the body. The pose is valid, or there would be no body.
 class LayerBuilder {
 public:
     LayerBuilder(const ChildView& child, Sprite& body)
         : child(child), outfit(child.appearance), pose(child.bodyPose), body(body) {}
 
-    Layer mouth() {
+    Layer ShowFace() {
         const Layer sprite = fromFrame(mouthFrame(child.faceExpression));
         if (sprite) place(*sprite, mouthPlacement(child.faceExpression, pose));
         return hang(sprite, kMouthZ);
     }
 
-    Layer hair() {
+    Layer ShowHair() {
         const Layer sprite =
             fromFrame(hairFrame(outfit[HairColor], outfit[Hair], wears(outfit, Garment::WitchHat), pose));
         if (sprite) place(*sprite, hairPlacement(outfit[Hair], pose));
         return hang(sprite, kHairZ, !wears(outfit, Garment::NekoHoody));
     }
 
-    Layer eyes() {
+    Layer ShowEyes() {
         const Layer sprite = fromFrame(eyesFrame(outfit[Eyes], child.eyesExpression));
         if (sprite) place(*sprite, eyesPlacement(child.eyesExpression, pose));
         return hang(sprite, kEyesZ);
     }
 
-    Layer headAccessory() {
+    Layer ShowHeadAccessory() {
         const bool headIsFree = outfit[Outerwear] < garmentInfo(Garment::NekoHoody).code;
         return hang(garmentOrBlank(HeadAccessory), kHeadAccessoryZ, headIsFree);
     }
 
-    Layer top() { return hang(garmentOrBlank(Outerwear), kTopZ); }
+    Layer ShowOuterwear() { return hang(garmentOrBlank(Outerwear), kTopZ); }
 
-    Layer bottoms() {
+    Layer ShowPants() {
         const int z = wears(outfit, Garment::Overalls) ? kOverTopZ : kBottomsZ;
         return hang(garmentOrBlank(Pants), z, bottomsShow());
     }
 
-    Layer knees() {
+    Layer ShowKnees() {
         const std::optional<Garment> worn = wornIn(outfit, Pants);
         const std::optional<Placement> placement = worn ? kneesPlacement(*worn, pose) : std::nullopt;
         if (!placement) return nullptr;
@@ -97,22 +101,23 @@ public:
         return hang(sprite, kOverTopZ, bottomsShow());
     }
 
-    Layer bracelets() {
-        const bool wristsAreBare = outfit[Outerwear] <= garmentInfo(Garment::ModernShirt2).code;
+    Layer ShowAccessory1() {
+        const int top = outfit[Outerwear];
+        const bool wristsAreBare = top >= kNoItem && top <= garmentInfo(Garment::ModernShirt2).code;
         return hang(garmentOrBlank(Accessory1), kBraceletsZ, wristsAreBare);
     }
 
-    Layer wings() { return hang(garmentOrBlank(Accessory2), kWingsZ); }
+    Layer ShowAccessory2() { return hang(garmentOrBlank(Accessory2), kWingsZ); }
 
-    Layer swimShorts() { return hang(garment(Underwear1), kUnderwearZ); }
+    Layer ShowUnderwear1() { return hang(garment(Underwear1), kUnderwearZ); }
 
-    Layer vest() {
+    Layer ShowUnderwear2() {
         const Layer sprite = garmentOrBlank(Underwear2);
         if (sprite && outfit[Underwear2] == kNoItem) place(*sprite, garmentPlacement(Garment::Bra, pose));
         return hang(sprite, kUnderwearZ);
     }
 
-    Layer shoes() { return hang(garmentOrBlank(Shoes), shoesZ()); }
+    Layer ShowShoes() { return hang(garmentOrBlank(Shoes), shoesZ()); }
 
 private:
     Layer hang(const Layer& sprite, int z, bool shows = true) {
@@ -139,8 +144,8 @@ private:
         return !wears(outfit, Garment::NekoHoody) && !(isSitting(pose) && wears(outfit, Garment::Dress));
     }
 
-    // A sitting child's feet lie in front of the top, unless that is the dress. Slippers go over trouser
-    // legs.
+    // A sitting child's feet lie in front of the top, unless that is the dress.
+    // Slippers go over trouser legs.
     int shoesZ() const {
         if (isSitting(pose)) return wears(outfit, Garment::Dress) ? kBottomsZ : kTopZ;
         const bool slippers = wears(outfit, Garment::PajamaShoes1) || wears(outfit, Garment::PajamaShoes2);
@@ -174,27 +179,27 @@ void loadSheets(const ChildView& child) {
 ChildLayers buildLayers(const ChildView& child) {
     replaceRetiredEars(child);
     ChildLayers layers;
-    layers.bodySprite = fromFrame(bodyFrame(child.appearance[SkinColor], child.bodyPose));
+    layers.bodySprite = ShowBody(child);
     if (!layers.bodySprite) {
         putHoodyUnderOveralls(child.appearance);
         return layers;
     }
 
     LayerBuilder build(child, *layers.bodySprite);
-    layers.faceSprite = build.mouth();
-    layers.hairSprite = build.hair();
-    layers.eyesSprite = build.eyes();
-    layers.headAccessorySprite = build.headAccessory();
-    layers.outerwearSprite = build.top();
+    layers.faceSprite = build.ShowFace();
+    layers.hairSprite = build.ShowHair();
+    layers.eyesSprite = build.ShowEyes();
+    layers.headAccessorySprite = build.ShowHeadAccessory();
+    layers.outerwearSprite = build.ShowOuterwear();
     // Only now, because the hoody's sheet is not loaded yet: it shows from the next build on.
     putHoodyUnderOveralls(child.appearance);
-    layers.pantsSprite = build.bottoms();
-    layers.kneesSprite = build.knees();
-    layers.accessory1Sprite = build.bracelets();
-    layers.accessory2Sprite = build.wings();
-    layers.underwear1Sprite = build.swimShorts();
-    layers.underwear2Sprite = build.vest();
-    layers.shoesSprite = build.shoes();
+    layers.pantsSprite = build.ShowPants();
+    layers.kneesSprite = build.ShowKnees();
+    layers.accessory1Sprite = build.ShowAccessory1();
+    layers.accessory2Sprite = build.ShowAccessory2();
+    layers.underwear1Sprite = build.ShowUnderwear1();
+    layers.underwear2Sprite = build.ShowUnderwear2();
+    layers.shoesSprite = build.ShowShoes();
     return layers;
 }
 

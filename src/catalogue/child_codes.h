@@ -23,14 +23,6 @@ inline constexpr auto kChildPoses = enumValues<ChildPose, 10, 1>();
 inline constexpr auto kEyeStates = enumValues<EyeState, 9, 1>();
 inline constexpr auto kFaceExpressions = enumValues<FaceExpression, 7, 1>();
 
-// One value for each pose.
-template <typename T>
-using PerPose = EnumArray<ChildPose, T, kChildPoses.size(), 1>;
-
-constexpr bool isValid(ChildPose pose) {
-    return pose >= kChildPoses.front() && pose <= kChildPoses.back();
-}
-
 constexpr bool isSitting(ChildPose pose) {
     return pose == ChildPose::BaseSitting || pose == ChildPose::ShySitting;
 }

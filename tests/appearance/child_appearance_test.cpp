@@ -211,6 +211,9 @@ TEST_P(ChildAppearanceTest, AnUnknownCodeEmptiesItsLayer) {
             // Any code but "none" means the one vest.
             EXPECT_EQ(layers.*kLayerOf[slot] != nullptr, slot == Underwear2) << slotInfo(slot).name << code;
             EXPECT_EQ(layers.faceSprite != nullptr, slot != SkinColor);
+            if (slot == Outerwear) {
+                EXPECT_EQ(layers.accessory1Sprite->parent(), nullptr) << code;
+            }
         }
     }
     for (Garment garment : kGarments) {
