@@ -15,7 +15,26 @@ namespace art {
 namespace {
 
 constexpr const char* kHiDpiFolder = "2x";
-constexpr const char* kLedger = ".baked";  // what each asset was last baked from
+constexpr const char* kLedger = ".baked";
+
+using Tasks = std::vector<std::pair<std::string, std::function<void()>>>;
+
+Ledger readLedger(const fs::path& path) {
+    Ledger ledger;
+    std::ifstream file(path);
+    std::string asset;
+    for (size_t fingerprint = 0; file >> fingerprint >> std::quoted(asset);) ledger[asset] = fingerprint;
+    return ledger;
+}
+
+void writeLedger(const fs::path& path, const Ledger& ledger) {
+    std::ofstream file(path);
+    for (const auto& [asset, fingerprint] : ledger) file << fingerprint << ' ' << std::quoted(asset) << '\n';
+}
+
+fs::path sheetImage(const std::string& plist) {
+    return fs::path(plist).replace_extension(".png");
+}
 
 // The code that turns a source into a file is a source too.
 size_t bakerFingerprint() {
@@ -30,8 +49,7 @@ std::string sourceOf(const Picture& picture) {
 }
 
 // Runs the tasks on every core; returns the message of each that threw, by name.
-std::map<std::string, std::string> runAll(
-    const std::vector<std::pair<std::string, std::function<void()>>>& tasks) {
+std::map<std::string, std::string> runAll(const Tasks& tasks) {
     std::map<std::string, std::string> failures;
     std::mutex failuresLock;
     std::atomic<size_t> next = 0;
@@ -96,7 +114,7 @@ void Bakery::sheet(const std::string& asset, const std::vector<Frame>& frames) {
     for (const Frame& frame : frames) {
         source += sourceOf(pictures.emplace_back(Picture{frame.name, frame.drawing.markup(), frame.centre}));
     }
-    const std::vector<ImageFile> images = imagesOf(fs::path(asset).replace_extension(".png"));
+    const std::vector<ImageFile> images = imagesOf(sheetImage(asset));
     add(asset, images, source, [pictures = std::move(pictures), plist = folder / asset, images] {
         writeSheet(pictures, plist, images);
     });
@@ -110,38 +128,48 @@ void Bakery::contactSheet(const std::string& name, std::function<Svg()> draw) {
     contactSheets.emplace(name, std::move(draw));
 }
 
-int Bakery::bake() {
-    std::map<std::string, size_t> baked;
-    std::ifstream oldLedger(folder / kLedger);
-    std::string name;
-    for (size_t fingerprint = 0; oldLedger >> fingerprint >> std::quoted(name);) baked[name] = fingerprint;
+void Bakery::removeStale(const Ledger& baked) const {
+    // The game would go on showing these on a HiDPI display, however old they grow.
+    if (!hiDpi) fs::remove_all(folder / kHiDpiFolder);
     for (const auto& [asset, fingerprint] : baked) {
         if (orders.contains(asset)) continue;
         fs::remove(folder / asset);
-        fs::remove(folder / kHiDpiFolder / asset);
+        const bool wasSheet = asset.ends_with(".plist");
+        for (const ImageFile& image : imagesOf(wasSheet ? sheetImage(asset) : fs::path(asset))) {
+            fs::remove(image.path);
+        }
     }
+}
 
-    std::vector<std::pair<std::string, std::function<void()>>> due;
+int Bakery::bake() {
+    Ledger baked = readLedger(folder / kLedger);
+    removeStale(baked);
+
+    Tasks due;
     for (const auto& [asset, order] : orders) {
         const bool present =
             std::ranges::all_of(order.outputs, [](const fs::path& path) { return fs::exists(path); });
         if (present && baked[asset] == order.fingerprint) continue;
+        baked.erase(asset);
         for (const fs::path& output : order.outputs) fs::create_directories(output.parent_path());
         due.emplace_back(asset, order.work);
     }
+    // Struck off first, so that a bake that is interrupted leaves no half-written file counting as baked.
+    writeLedger(folder / kLedger, baked);
     const auto failures = runAll(due);
 
-    std::ofstream ledger(folder / kLedger);
+    baked.clear();
     for (const auto& [asset, order] : orders) {
-        if (!failures.contains(asset)) ledger << order.fingerprint << ' ' << std::quoted(asset) << '\n';
+        if (!failures.contains(asset)) baked[asset] = order.fingerprint;
     }
+    writeLedger(folder / kLedger, baked);
     throwIfAny(failures);
     return int(due.size());
 }
 
 int Bakery::writeContactSheets(const fs::path& into, const std::string& nameContains) const {
     fs::create_directories(into);
-    std::vector<std::pair<std::string, std::function<void()>>> pages;
+    Tasks pages;
     for (const auto& [name, draw] : contactSheets) {
         if (name.find(nameContains) == std::string::npos) continue;
         pages.emplace_back(name, [page = Picture{name, draw().markup(), {}}, path = into / (name + ".png")] {

@@ -19,6 +19,9 @@ struct Frame {
     std::optional<Point> centre = {};
 };
 
+// The fingerprint of what each asset was last baked from.
+using Ledger = std::map<std::string, size_t>;
+
 // Takes the recipes' orders, then bakes those whose sources have changed. Assets are named as the game
 // names them; ordering one twice throws.
 class Bakery {
@@ -50,6 +53,7 @@ private:
     std::vector<ImageFile> imagesOf(const std::filesystem::path& asset) const;
     void add(const std::string& asset, const std::vector<ImageFile>& images, const std::string& source,
              std::function<void()> work);
+    void removeStale(const Ledger& baked) const;
 
     std::filesystem::path folder;
     bool hiDpi;
