@@ -55,8 +55,8 @@ public:
     const Backends backends;
     Settings settings;
     Random random;
-    uint64_t seedOffset =
-        0;  // added to every seed taken from the clock, so that one moment can play many ways
+    // Added to every seed taken from the clock, so that one moment can play many ways.
+    uint64_t seedOffset = 0;
     TextureCache textures;
     FrameCache frames;
     FontCache fonts;

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <vector>
 
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
         std::fputs(platform::kHelp, stdout);
         return EXIT_SUCCESS;
     }
+
+    // A script's background job starts with SIGINT ignored, and SDL would leave it so.
+    std::signal(SIGINT, SIG_DFL);
 
     int status = EXIT_SUCCESS;
     try {

@@ -66,6 +66,8 @@ void SdlAudio::playEffect(const std::string& asset) {
 
 void SdlAudio::playMusic(const std::string& asset) {
     playing = asset;
+    sleptAt = 0;
+    if (isOpen) Mix_HaltMusic();
     if (Mix_Music* music = track(asset)) Mix_PlayMusic(music, kForEver);
 }
 

@@ -19,6 +19,9 @@ namespace {
 
 using Statement = Handle<sqlite3_stmt, sqlite3_finalize>;
 
+// A backup may be reading the file, and the commit on leaving gets no second try.
+constexpr int kBusyWaitMilliseconds = 500;
+
 int prepare(sqlite3* database, const char* sql, Statement& statement) {
     sqlite3_stmt* prepared = nullptr;
     const int result = sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr);
@@ -70,7 +73,7 @@ void SqliteStore::lock() {
     fs::create_directories(file.parent_path(), ignored);
     lockFile = ::open((file.string() + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (lockFile < 0 || flock(lockFile, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
-    ::close(lockFile);
+    ::close(std::exchange(lockFile, -1));
     throw std::runtime_error("the game is already running on the save " + file.string());
 }
 
@@ -78,8 +81,10 @@ int SqliteStore::open() {
     if (database) return SQLITE_OK;
     const int result =
         sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (result != SQLITE_OK) return result;
+    sqlite3_busy_timeout(database, kBusyWaitMilliseconds);
     // Emptying the journal is as durable as deleting it, and spares a write to the folder in every commit.
-    return result ? result : execute("PRAGMA synchronous = FULL; PRAGMA journal_mode = TRUNCATE");
+    return execute("PRAGMA synchronous = FULL; PRAGMA journal_mode = TRUNCATE");
 }
 
 // Also rolls back a transaction that is still open.
@@ -108,17 +113,20 @@ int SqliteStore::read(engine::SettingValues& values) {
 }
 
 engine::SettingValues SqliteStore::load() {
-    std::error_code absent;
-    const uintmax_t bytes = fs::file_size(file, absent);
-    if (absent) return {};
+    const auto unreadable = [this](const std::string& why) {
+        return std::runtime_error("cannot read the save " + file.string() + ": " + why);
+    };
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (!fs::status_known(status)) throw unreadable(error.message());
+    if (!fs::is_regular_file(status)) return {};
+
     engine::SettingValues values;
     // SQLite takes a file of one byte for an empty one.
-    const int result = bytes == 1 ? SQLITE_NOTADB : read(values);
+    const int result = fs::file_size(file) == 1 ? SQLITE_NOTADB : read(values);
     if (result == SQLITE_OK) return values;
     close();
-    if (!meansDamage(result)) {
-        throw std::runtime_error("cannot read the save " + file.string() + ": " + sqlite3_errstr(result));
-    }
+    if (!meansDamage(result)) throw unreadable(sqlite3_errstr(result));
     setAside();
     return {};
 }

@@ -20,7 +20,7 @@ public:
     SqliteStore(const SqliteStore&) = delete;
     ~SqliteStore() override;
 
-    // A damaged file is renamed aside. Throws when the file is there but cannot be read or moved:
+    // A damaged file is renamed aside. Throws when a file may be there but cannot be read or moved:
     // a new game would then be saved over it.
     engine::SettingValues load() override;
     bool commit(const engine::SettingValues& changes) override;

@@ -72,6 +72,13 @@ TEST_F(Sqlite, ACommitThatRunsOutOfRoomAnywhereLeavesTheOldValuesAndIsReportedOn
     EXPECT_THAT(reports, testing::ElementsAre(testing::HasSubstr("cannot save")));
 }
 
+TEST_F(Sqlite, ASaveThatCannotBeReachedIsNotTakenForNone) {
+    SqliteStore store = open();
+    // A link to itself stops even root, whom a locked folder would not.
+    std::filesystem::create_symlink(file, file);
+    EXPECT_THROW(store.load(), std::runtime_error);
+}
+
 TEST_F(Sqlite, ADamagedFileIsSetAsideWithItsBytes) {
     open().commit(manyValues(1));
     const std::string sound = art::readSource(file);
