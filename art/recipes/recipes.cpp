@@ -25,6 +25,7 @@ void orderEverything(Bakery& bakery) {
     orderMainMenu(bakery);
     orderQuests(bakery);
     orderRoomContactSheets(bakery);
+    orderSlice(bakery);
     orderSounds(bakery);
     orderKitchenWindows(bakery);
     orderStillPictures(bakery);

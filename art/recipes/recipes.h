@@ -29,6 +29,7 @@ void orderInteriorButtons(Bakery& bakery);
 void orderMainMenu(Bakery& bakery);
 void orderQuests(Bakery& bakery);
 void orderRoomContactSheets(Bakery& bakery);
+void orderSlice(Bakery& bakery);
 void orderSounds(Bakery& bakery);
 void orderKitchenWindows(Bakery& bakery);
 void orderStillPictures(Bakery& bakery);

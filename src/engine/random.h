@@ -17,6 +17,12 @@ public:
     }
     // From 0 to count - 1; 0 when there is nothing to choose from.
     constexpr int below(int count) { return count > 0 ? next() % count : 0; }
+    // The same, but not `excluded`, unless there is no other.
+    constexpr int belowExcept(int count, int excluded) {
+        int drawn = below(count);
+        while (drawn == excluded && count > 1) drawn = below(count);
+        return drawn;
+    }
 
 private:
     uint64_t state = 0;

@@ -7,6 +7,10 @@
 #include "minigames/memory_cards/memory_cards.h"
 #include "minigames/numbers/numbers.h"
 #include "minigames/slide_puzzle/slide_puzzle.h"
+#include "minigames/evade/evade_game_scene.h"
+#include "minigames/pursuers/box_collect.h"
+#include "minigames/sky/sky_flight.h"
+#include "minigames/slice/cut_cut_cut.h"
 
 namespace mivu {
 namespace {
@@ -23,6 +27,10 @@ constexpr GameScreen kGameScreens[] = {
     {MiniGame::CandyMatch, Match3::createScene},
     {MiniGame::ColorTap, ColorSquares::createScene},
     {MiniGame::SlidePuzzle, SlidePuzzle::createScene},
+    {MiniGame::Slice, CutCutCut::createScene},
+    {MiniGame::Sky, SkyFlight::createScene},
+    {MiniGame::Evade, EvadeGameScene::createScene},
+    {MiniGame::Pursuers, BoxCollect::createScene},
     {MiniGame::CleanUp, CleanUp::createScene},
 };
 
