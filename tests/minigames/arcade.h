@@ -6,6 +6,8 @@
 
 namespace harness {
 
+inline constexpr engine::Size kScreens[] = {kDesignScreen, kPhoneScreen, kTabletScreen};
+
 // What a first round of a game should come to.
 struct Payout {
     int earnings = 0;  // as much gold as experience

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <numbers>
+#include <map>
+#include <utility>
 
 #include "arcade.h"
 #include "minigames/contact/bodies.h"
@@ -21,30 +22,54 @@ engine::Ref<engine::Node> tagged(const Arcade& arcade, BodyTag tag) {
     return nullptr;
 }
 
-// Holds the child and moves it at a finger's pace: to the toy, but wide of the pursuers.
+struct Pursuer {
+    Vec2 position;
+    Vec2 stride;  // in one frame
+};
+
+// Where a finger at a brisk pace is after so many frames.
+Vec2 along(Vec2 from, Vec2 goal, float frames) {
+    const float reach = 18 * frames;
+    const float way = (goal - from).length();
+    return way <= reach ? goal : from + (goal - from) * (reach / way);
+}
+
+// How close a run to the goal comes to the pursuers in the next half second, if they keep going.
+float riskOf(Vec2 from, Vec2 goal, const std::vector<Pursuer>& pursuers) {
+    constexpr Vec2 kSafelyApart{120, 150};
+    float risk = 0;
+    for (float frames = 1; frames < 30; frames += 2) {
+        for (const Pursuer& pursuer : pursuers) {
+            const Vec2 apart = along(from, goal, frames) - (pursuer.position + pursuer.stride * frames);
+            const float overlap =
+                std::min(kSafelyApart.x - std::abs(apart.x), kSafelyApart.y - std::abs(apart.y));
+            if (overlap > 0) risk += 10 * overlap * overlap / frames;
+        }
+    }
+    return risk;
+}
+
+// Holds the child and leads it to the toy, or to a safe spot near it.
 void collectUntil(Arcade& arcade, int score) {
-    constexpr float kStride = 16;
-    constexpr engine::Rect kLawn{{90, 90}, {540, 900}};
     const auto child = tagged(arcade, kPlayerTag);
+    std::map<engine::Ref<engine::Node>, Vec2> lastSeen;
     arcade.press(child->position);
     while (arcade.playing() && arcade.score() < score) {
-        const auto toy = tagged(arcade, kScoringTag);
-        const auto enemies = arcade.findAll("Enemy.png");
-        const auto dislike = [&](Vec2 spot) {
-            float cost = (spot - (toy ? toy->position : child->position)).length();
-            for (const auto& enemy : enemies) {
-                const Vec2 apart = spot - enemy->position;
-                const float clearance = Vec2{apart.x, apart.y * 0.75}.length() - 120;
-                cost += std::max(0.0F, (enemy->hasActions() ? 90 : 10) - clearance) * 4;
-            }
-            return kLawn.contains(spot) ? cost : INFINITY;
-        };
-        Vec2 best = child->position;
-        for (double angle = 0; angle < 2 * std::numbers::pi; angle += 0.4) {
-            const Vec2 spot = child->position + Vec2{std::cos(angle), std::sin(angle)} * kStride;
-            if (dislike(spot) < dislike(best)) best = spot;
+        std::vector<Pursuer> pursuers;
+        for (const auto& enemy : arcade.findAll("Enemy.png")) {
+            Vec2& last = lastSeen.try_emplace(enemy, enemy->position).first->second;
+            pursuers.push_back({enemy->position, enemy->position - std::exchange(last, enemy->position)});
         }
-        arcade.moveTo(best);
+        const auto toy = tagged(arcade, kScoringTag);
+        const Vec2 wanted = toy ? toy->position : child->position;
+        std::map<float, Vec2> goalsByCost;
+        for (int x = 70; x < 640; x += 80) {
+            for (int y = 60; y < 1024; y += 120) {
+                const Vec2 goal{x, y};
+                goalsByCost[(goal - wanted).length() + riskOf(child->position, goal, pursuers)] = goal;
+            }
+        }
+        arcade.moveTo(along(child->position, goalsByCost.begin()->second, 1));
     }
 }
 
@@ -57,7 +82,8 @@ TEST(Pursuers, ABotWinsBronzeOnEveryScreenAndIsPaidWhenItIsCaught) {
         arcade.step();
         EXPECT_EQ(arcade.findAll("Enemy.png").size(), 2U);
         collectUntil(arcade, 101);
-        ASSERT_TRUE(arcade.showsText("103")) << "among five pursuers a toy is worth 3; got " << arcade.score();
+        ASSERT_TRUE(arcade.showsText("103"))
+            << "among five pursuers a toy is worth 3; got " << arcade.score();
 
         arcade.moveTo(arcade.findAll("Enemy.png").front()->position);
         arcade.step();

@@ -36,7 +36,7 @@ TEST(Sky, ABotWinsBronzeOnEveryScreenAndIsPaidWhenItLands) {
 }
 
 TEST(Sky, ATapIsOneHopAndTheTopEdgeEndsTheFlight) {
-    Arcade arcade;
+    Arcade arcade({.screen = harness::kTabletScreen});  // low enough to reach the top before the first pipe
     arcade.start(MiniGame::Sky);
     const auto ball = arcade.get("Ball.png");
     arcade.tap(kThumb);
@@ -46,7 +46,7 @@ TEST(Sky, ATapIsOneHopAndTheTopEdgeEndsTheFlight) {
     EXPECT_NEAR(ball->position.y - start, 56, 1);
 
     while (arcade.playing()) arcade.tap(kThumb);
-    EXPECT_NEAR(ball->position.y, 1136 - 25, 15);
+    EXPECT_NEAR(ball->position.y, 1080 - 25, 15);
     arcade.expectPayout({});
 }
 
@@ -57,8 +57,8 @@ TEST(SkyDifficulty, RisesByStagesAndThenStopsAtAFloor) {
         double gapFactor;
         bool pipesBob;
     } expectations[] = {
-        {8, 2.8, 3, false},   {10, 2.8, 2.5, false}, {28, 2.4, 2.4, false}, {30, 2.4, 2.3, true},
-        {40, 2.25, 2.3, true}, {58, 2.2, 2.3, true}, {62, 2.18, 2.3, true}, {2000, 1.2, 2.3, true},
+        {8, 2.8, 3, false},    {10, 2.8, 2.5, false}, {28, 2.4, 2.4, false}, {30, 2.4, 2.3, true},
+        {40, 2.25, 2.3, true}, {58, 2.2, 2.3, true},  {62, 2.18, 2.3, true}, {2000, 1.2, 2.3, true},
     };
     SkyDifficulty difficulty;
     int score = 0;

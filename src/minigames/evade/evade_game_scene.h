@@ -6,7 +6,7 @@
 
 namespace mivu {
 
-// An otter swims up a stream in one of three lanes, and swipes steer it past the logs that drift down.
+// An otter swims up a stream in one of three lanes, and swipes steer it past whatever drifts down.
 class EvadeGameScene : public ObstacleRun {
 public:
     static engine::Ref<engine::Scene> createScene();

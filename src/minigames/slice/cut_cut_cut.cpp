@@ -19,7 +19,8 @@ constexpr const char* kBoomSound = "AdditionalGames/Slice/boom.mp3";
 
 constexpr const char* kTrails[] = {"motion.png",  "motion1.png", "motion2.png",
                                    "motion3.png", "motion4.png", "motion5.png"};
-constexpr MotionStreak::Style kTrailStyle{.fadeSeconds = 0.15F, .minSegment = 1, .width = 15, .colour = kWhite};
+constexpr MotionStreak::Style kTrailStyle{
+    .fadeSeconds = 0.15F, .minSegment = 1, .width = 15, .colour = kWhite};
 
 constexpr int kSeconds = 46;
 constexpr double kWaveInterval = 2.1;
@@ -44,11 +45,15 @@ constexpr float kComboBelowTop = 200;
 constexpr int kBackgroundZ = -1;
 constexpr int kOverFruitZ = 1;
 
+namespace ToolFunc {
+
 // The slope of the line through two points, from -90 to 90 degrees.
 float getRotaAngle(Vec2 a, Vec2 b) {
     if (a.x == b.x) return 90;
     return std::atan((b.y - a.y) / (b.x - a.x)) * 180 / std::numbers::pi_v<float>;
 }
+
+}  // namespace ToolFunc
 
 // From `least` up to, but not reaching, twice that.
 float randomFrom(float least) {
@@ -162,7 +167,7 @@ void CutCutCut::splitFruit(const st_FruitSprite& fruit, Vec2 finger) {
     const auto dropHalf = [&](const std::string& frame, Vec2 cutEdge, float spread) {
         const Ref<Node> half = addPiece(frame, at);
         half->anchor = cutEdge;
-        half->rotation = getRotaAngle(previousTouch, finger) + fruit.sprite->rotation;
+        half->rotation = ToolFunc::getRotaAngle(previousTouch, finger) + fruit.sprite->rotation;
         half->runAction(sequence({moveTo(kHalfFallSeconds, {finger.x + spread, 0}), removeSelf()}));
     };
     fadeAway(*addPiece(fruit.kind->splashFrame(), at), kStainSeconds);
