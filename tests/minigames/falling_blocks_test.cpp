@@ -181,21 +181,34 @@ private:
     Rows stack = Rows(24);
 };
 
-TEST(FallingBlocks, ABotWinsBronzeAndIsPaidWhenTheStackReachesTheTop) {
+TEST(FallingBlocks, ABotWinsGoldAndIsPaidWhenTheClockRunsOut) {
     Arcade arcade;
     arcade.start(MiniGame::FallingBlocks);
+    const double start = arcade.clock.seconds;
     EXPECT_TRUE(arcade.showsText("300"));
     Bot bot(arcade);
-    while (arcade.playing() && bot.rowsCleared < 29) bot.playPiece();
+    while (arcade.playing() && arcade.clock.seconds - start < 290) bot.playPiece();
     const int score = 7 * bot.rowsCleared;
     EXPECT_TRUE(arcade.showsText(std::to_string(score)));
 
+    arcade.waitUntil([&] { return !arcade.playing(); }, 10);
+    EXPECT_NEAR(arcade.clock.seconds - start, 300, 0.1);
+    EXPECT_TRUE(arcade.showsText("0"));
+    arcade.expectPayout({.earnings = 2 * score,
+                         .energyCost = 5 * (score / 55),
+                         .moodGain = score / 12,
+                         .best = score,
+                         .medals = 3});
+}
+
+TEST(FallingBlocks, TheGameEndsWhenTheStackReachesTheTop) {
+    Arcade arcade;
+    arcade.start(MiniGame::FallingBlocks);
     arcade.press(kDrop);
     arcade.waitUntil([&] { return !arcade.playing(); }, 20);
     EXPECT_NE(shownRows(arcade)[19], 0U);
     arcade.release();
-    arcade.expectPayout(
-        {.earnings = 2 * score, .energyCost = 15, .moodGain = score / 12, .best = score, .medals = 1});
+    arcade.expectPayout({});
 }
 
 TEST(FallingBlocks, ThePieceHurriesOnlyWhileTheFingerIsOnDrop) {

@@ -139,5 +139,22 @@ TEST(Match3, AVainSwapIsTurnedBackAndShortOrOutwardSwipesDoNothing) {
     EXPECT_EQ(arcade.score(), score + good.points);
 }
 
+TEST(Match3, ASwipeCutShortByAClearingDoesNotSteerTheNext) {
+    Arcade arcade;
+    arcade.start(MiniGame::CandyMatch);
+    ASSERT_GT(pointsAfter(shownCandies(arcade), {}), 0) << "the first pass has to find a line";
+    arcade.press(kLayout.centreOf({2, 2}));
+    arcade.moveTo(kLayout.centreOf({2, 3}));
+    arcade.waitUntil([&] { return arcade.score() > 0; });
+    arcade.release();
+
+    const Candies calm = waitForCalm(arcade);
+    const std::vector<Swap> swaps = swapsOn(calm);
+    const Swap& left = *std::ranges::find(swaps, Direction::Left, &Swap::direction);
+    swipe(arcade, kLayout.centreOf(left.cell), Direction::Left);
+    arcade.wait(0.3);
+    EXPECT_EQ(shownCandies(arcade)[left.cell.towards(Direction::Left)], calm[left.cell]);
+}
+
 }  // namespace
 }  // namespace mivu

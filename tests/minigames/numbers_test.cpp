@@ -111,6 +111,17 @@ TEST(Numbers, AWinPaysOnceWhateverElseEndsTheGameMeanwhile) {
     }
 }
 
+TEST(Numbers, TheTickThatShowsZeroEndsTheGameAndPays) {
+    Arcade arcade;
+    openWith(arcade, {{64, 64, 32, 32}});
+    const double start = arcade.clock.seconds;
+    swipe(arcade, {384, 568}, Direction::Left);
+    arcade.waitUntil([&] { return !arcade.playing(); }, 302);
+    EXPECT_NEAR(arcade.clock.seconds - start, 301, 0.1);
+    EXPECT_TRUE(arcade.showsText("0"));
+    arcade.expectPayout(MiniGame::Numbers, {.earnings = 2, .energyCost = 5, .best = 1});
+}
+
 TEST(Numbers, ASwipeNeedsSixUnitsAndADiagonalOneIsVertical) {
     Arcade arcade;
     openWith(arcade, {{64}});
@@ -125,8 +136,9 @@ TEST(Numbers, ASwipeNeedsSixUnitsAndADiagonalOneIsVertical) {
 TEST(Numbers, TheScoreAndTheClockStandClearOfTheBoard) {
     for (engine::Size screen : {kDesignScreen, kPhoneScreen, kTabletScreen}) {
         Arcade arcade({.screen = screen});
-        arcade.start(MiniGame::Numbers);
-        arcade.wait(1);
+        // The two new tiles grow from nothing at the right of the top row.
+        openWith(arcade, gridOf<Tiles>({"24..", "4242", "2424", "4242"}));
+        arcade.wait(1.1);
         for (const char* text : {"0", "300"}) {
             const auto label = arcade.findText(text);
             ASSERT_TRUE(label) << text;

@@ -43,7 +43,10 @@ bool BlockWell::rotate() {
 }
 
 int BlockWell::fall() {
-    if (shift(Direction::Down)) return 0;
+    return shift(Direction::Down) ? 0 : checkGrid();
+}
+
+int BlockWell::checkGrid() {
     for (Cell offset : piece.offsets) stack[piece.box + offset] = piece.kind;
     const int clearedRows = clearFullRows();
     spawnTile();

@@ -39,6 +39,8 @@ private:
     };
 
     void spawnTile();
+    // Settles the piece where it is. Returns how many rows went.
+    int checkGrid();
     bool moveIfFree(const Piece& moved);
     int blocksInRow(int row) const;
     int clearFullRows();

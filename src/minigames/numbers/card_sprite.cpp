@@ -28,7 +28,7 @@ constexpr CardLook kLooks[] = {
 };
 
 constexpr float kPictureSide = 182;
-constexpr Vec2 kLabelPlace{0.5, 0.235};  // on the sign in the animal's paws
+constexpr const char* kFont = "Arial";
 
 // Numbers beyond the table look like its last.
 const CardLook& lookOf(int number) {
@@ -51,7 +51,7 @@ CardSprite::CardSprite(float side) {
     cardLayer = addChildAt(Sprite::create(picture("Square")), size.centre());
     animal = addChildAt(Sprite::create(picture("0")), size.centre());
     cardLayer->scale = animal->scale = side / kPictureSide;
-    numberLabel = addChildAt(Label::create("", {"Arial", kLooks[0].fontSize}), size.at(kLabelPlace));
+    numberLabel = addChildAt(Label::create("", {kFont, kLooks[0].fontSize}), size.centre());
     setNumber(0);
 }
 
@@ -61,7 +61,8 @@ void CardSprite::setNumber(int number) {
     animal->setPicture(picture(std::to_string(look.number)));
     // Light figures need a dark edge to show on the yellows; dark ones are only made bolder.
     const bool light = look.ink == kLightInk;
-    numberLabel->setStyle({.size = look.fontSize,
+    numberLabel->setStyle({.font = kFont,
+                           .size = look.fontSize,
                            .colour = look.ink,
                            .outlineColour = light ? kOutline : look.ink,
                            .outlineWidth = light ? 3.0F : 1.0F});

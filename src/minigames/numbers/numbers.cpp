@@ -21,6 +21,22 @@ constexpr float kSideMargins = 20;
 constexpr float kBoardInset = 12;
 constexpr float kCardGap = 5;
 
+// The board is as wide as the screen, and stands a sixth of the way up.
+GridLayout boardLayout() {
+    const Rect view = visibleArea();
+    const float pitch = std::trunc((view.size.width - kSideMargins) / NumberBoard::kSide);
+    const float halfCard = (pitch - kCardGap) / 2;
+    const Vec2 corner{view.left() + kBoardInset, view.size.height / 6 + kBoardInset};
+    return {corner + Vec2{halfCard, halfCard}, pitch};
+}
+
+// On a wide screen the board reaches up past the usual place of the score and the clock.
+Readout aboveBoard(Readout readout) {
+    const float boardTop = boardLayout().areaOf(NumberBoard::Tiles::kCells.back()).top();
+    readout.position.y = std::max(readout.position.y, boardTop + kBoardInset);
+    return readout;
+}
+
 std::optional<Direction> swipeAlong(Vec2 way) {
     const int dx = static_cast<int>(way.x);
     const int dy = static_cast<int>(way.y);
@@ -50,12 +66,8 @@ void Numbers::init() {
 }
 
 void Numbers::createCardArr() {
-    const Rect view = visibleArea();
-    const float pitch = std::trunc((view.size.width - kSideMargins) / NumberBoard::kSide);
-    const float side = pitch - kCardGap;
-    const Vec2 corner{view.left() + kBoardInset, view.size.height / 6 + kBoardInset};
-    const GridLayout layout{corner + Size{side, side}.centre(), pitch};
-
+    const GridLayout layout = boardLayout();
+    const float side = layout.pitch - kCardGap;
     for (Cell cell : Cards::kCells) {
         cards[cell] = addChildAt(CardSprite::createCard(side), layout.centreOf(cell));
         cards[cell]->setNumber(board.at(cell));
@@ -64,12 +76,6 @@ void Numbers::createCardArr() {
         card = addChild(CardSprite::createCard(side));
         card->visible = false;
     }
-}
-
-// On a wide screen the board reaches up past the usual place of the score and the clock.
-Readout Numbers::aboveBoard(Readout readout) const {
-    readout.position.y = std::max(readout.position.y, cards.values.back()->boundingBox().top() + kBoardInset);
-    return readout;
 }
 
 bool Numbers::onTouchBegan(Vec2 point) {
@@ -86,11 +92,9 @@ void Numbers::onSwipe(Direction direction) {
     if (slides.empty()) return;
     for (const NumberBoard::Slide& slide : slides) animate(slide);
     setScore(board.score());
+    checkGameWin();
     randomCreateCard();
-    if (board.isWon())
-        announceEnd("AdditionalGames/Numbers/YouWon.png");
-    else if (board.isStuck())
-        announceEnd("AdditionalGames/Numbers/GameOver.png");
+    checkGameOver();
 }
 
 void Numbers::animate(const NumberBoard::Slide& slide) {
@@ -113,6 +117,14 @@ void Numbers::randomCreateCard() {
     cards[cell]->setNumber(board.at(cell));
     cards[cell]->scale = 0;
     cards[cell]->runAction(scaleTo(kGrowSeconds, 1));
+}
+
+void Numbers::checkGameWin() {
+    if (board.isWon()) announceEnd("AdditionalGames/Numbers/YouWon.png");
+}
+
+void Numbers::checkGameOver() {
+    if (board.isStuck()) announceEnd("AdditionalGames/Numbers/GameOver.png");
 }
 
 // Play goes on under the banner, but only the first outcome counts.

@@ -21,10 +21,11 @@ private:
     using Cards = Grid<engine::Ref<CardSprite>, NumberBoard::kSide>;
 
     void createCardArr();
-    Readout aboveBoard(Readout readout) const;
     void onSwipe(Direction direction);
     void animate(const NumberBoard::Slide& slide);
     void randomCreateCard();
+    void checkGameWin();
+    void checkGameOver();
     void announceEnd(const char* picture);
 
     NumberBoard board;

@@ -87,8 +87,8 @@ bool SlidePuzzle::onTouchBegan(Vec2 point) {
 }
 
 void SlidePuzzle::update(float /*seconds*/) {
-    if (board.isSolved()) return win();
-    if (moving) return;
+    checkWin();
+    if (moving || isOver()) return;
     const auto direction = swipe.take(kSwipeShare);
     if (!direction) return;
     for (Cell cell : tiles.kCells) {
@@ -105,7 +105,8 @@ void SlidePuzzle::slide(Cell cell, Direction direction) {
     scheduleOnce(&SlidePuzzle::isMovingFalse, kPauseAfterSlide);
 }
 
-void SlidePuzzle::win() {
+void SlidePuzzle::checkWin() {
+    if (!board.isSolved()) return;
     addPiece(board.missingPiece(), PuzzleBoard::homeOf(board.missingPiece()));
     auto& solved = childData->slidePuzzlePictureSolved;
     solved[static_cast<size_t>(picture - 1)] = true;

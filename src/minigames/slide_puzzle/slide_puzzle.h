@@ -27,7 +27,7 @@ private:
     void addPiece(int piece, Cell cell);
     void slide(Cell cell, Direction direction);
     void isMovingFalse() { moving = false; }
-    void win();
+    void checkWin();
 
     PuzzleBoard board;
     Grid<engine::Ref<engine::Node>, PuzzleBoard::kSide> tiles;
