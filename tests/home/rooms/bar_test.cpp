@@ -83,6 +83,16 @@ TEST(InRoomBar, OtherButtonsSetOutAndRememberTheRoom) {
     }
 }
 
+TEST(InRoomBar, TheLevelBadgeOpensTheProfileAndBackSavesAndReturns) {
+    RoomVisit game(Room::Bathroom);
+    game.tap("LevelBarCircle.png");
+    EXPECT_TRUE(game.shows("InfoFrontPanel.png"));
+    childData->money = 77;
+    game.tap("Back_Button.png");
+    EXPECT_TRUE(game.shows("Wash_Button.png"));
+    EXPECT_EQ(game.saved("MS1"), 77);
+}
+
 TEST(InRoomBar, ASecondPressForTheClothesScreensKeepsTheWayBack) {
     for (const auto firstPress : {OnWardrobeButton, OnColoringButton}) {
         for (const auto secondPress : {OnWardrobeButton, OnColoringButton}) {
