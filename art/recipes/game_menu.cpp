@@ -1,6 +1,5 @@
 #include <map>
 
-#include "baker/sources.h"
 #include "catalogue/mini_games.h"
 #include "recipes/button.h"
 #include "recipes/palette.h"
@@ -62,12 +61,9 @@ void orderGame(Bakery& bakery, const GameLook& look) {
     for (const MedalLook& medal : kMedalLooks)
         howToPlay.setText(medal.name + "-score", std::to_string(game.scoreFor(medal.medal)));
 
-    const std::filesystem::path file = std::string(game.buttonName) + ".svg";
-    if (std::ranges::count(listSources("templates/games", ".svg"), file) > 0) {
-        const Svg own = Svg::load("templates/games" / file);
-        button.place(own.part("cover"), "", "cover");
-        howToPlay.place(own.part("lesson"), "", "lesson").place(own.part("caption"), "", "caption");
-    }
+    const Svg own = Svg::load(std::string("templates/games/") + game.buttonName + ".svg");
+    button.place(own.part("cover"), "", "cover");
+    howToPlay.place(own.part("lesson"), "", "lesson").place(own.part("caption"), "", "caption");
     bakery.picture(game.buttonPicture(), buttonFace(360, 166, look.colour).place(button));
     bakery.picture(game.tutorialPicture(), howToPlay);
 }

@@ -13,27 +13,22 @@
 #include "minigames/slide_puzzle/slide_puzzle.h"
 
 namespace mivu {
-namespace {
-
-struct GameScreen {
-    MiniGame game;
-    engine::Ref<engine::Scene> (*createScene)();
-};
-
-constexpr GameScreen kGameScreens[] = {
-    {MiniGame::Slice, CutCutCut::createScene},         {MiniGame::MemoryCards, MemoryCards::createScene},
-    {MiniGame::Numbers, Numbers::createScene},         {MiniGame::FallingBlocks, FallingBlocks::createScene},
-    {MiniGame::CandyMatch, Match3::createScene},       {MiniGame::ColorTap, ColorSquares::createScene},
-    {MiniGame::SlidePuzzle, SlidePuzzle::createScene}, {MiniGame::Sky, SkyFlight::createScene},
-    {MiniGame::Evade, EvadeGameScene::createScene},    {MiniGame::Pursuers, BoxCollect::createScene},
-    {MiniGame::CleanUp, CleanUp::createScene},
-};
-
-}  // namespace
 
 engine::Ref<engine::Scene> createGameScene(MiniGame game) {
-    const auto screen = std::ranges::find(kGameScreens, game, &GameScreen::game);
-    return screen == std::end(kGameScreens) ? nullptr : screen->createScene();
+    switch (game) {
+        case MiniGame::Slice: return CutCutCut::createScene();
+        case MiniGame::MemoryCards: return MemoryCards::createScene();
+        case MiniGame::Numbers: return Numbers::createScene();
+        case MiniGame::FallingBlocks: return FallingBlocks::createScene();
+        case MiniGame::CandyMatch: return Match3::createScene();
+        case MiniGame::ColorTap: return ColorSquares::createScene();
+        case MiniGame::SlidePuzzle: return SlidePuzzle::createScene();
+        case MiniGame::Sky: return SkyFlight::createScene();
+        case MiniGame::Evade: return EvadeGameScene::createScene();
+        case MiniGame::Pursuers: return BoxCollect::createScene();
+        case MiniGame::CleanUp: return CleanUp::createScene();
+    }
+    return nullptr;
 }
 
 }  // namespace mivu
