@@ -44,7 +44,7 @@ void orderCreation(Bakery& bakery) {
     bakery.picture("UI/ChildCreationScene/SecondChildMark.png",
                    Svg::load("templates/second_child_mark.svg")
                        .place(drawHead({}), "", "first")
-                       .place(drawHead({.skin = 3, .hairColour = 3, .style = 9}), "", "second"));
+                       .place(drawHead({.skin = 3, .hairColour = 4, .style = 9}), "", "second"));
 }
 
 void orderProfile(Bakery& bakery) {

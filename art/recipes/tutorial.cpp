@@ -41,7 +41,7 @@ using Props = std::map<std::string, Svg>;
 void addChildren(Props& props) {
     using enum Garment;
     using enum FaceExpression;
-    const Figure girl{.skin = 3, .hairColour = 3, .style = 9, .eyeColour = 2, .clothes = {Dress}};
+    const Figure girl{.skin = 3, .hairColour = 4, .style = 9, .eyeColour = 2, .clothes = {Dress}};
     const Figure boy{.clothes = {Shorts, TShirt}};
     const auto add = [&](const char* id, Figure child, ChildPose pose, EyeState eyes, FaceExpression mouth) {
         child.pose = pose;
@@ -52,7 +52,7 @@ void addChildren(Props& props) {
     add("waving-girl", girl, ChildPose::Hello, EyeState::Base, WideSmile);
     add("waving-boy", boy, ChildPose::Hello, EyeState::Happy, WideSmile);
     add("giggling-girl", girl, ChildPose::Nya, EyeState::Happy, LightSmile);
-    add("eating-boy", boy, ChildPose::Base, EyeState::Happy, CryingFace);
+    add("eating-boy", boy, ChildPose::Base, EyeState::Exited, WideSmile);
     add("washing-boy", {}, ChildPose::Shy, EyeState::Embarrassed, ShyFace);
 
     Figure smartGirl = girl;
@@ -70,6 +70,8 @@ Props gatherProps(const Bakery& bakery) {
 
     Household home{.interior = {}, .bed = BedState::OneAsleep};
     for (InteriorSlot slot : kInteriorSlots) home.interior[slot] = startingVariant(slot);
+    // The children stand where these would.
+    home.interior[InteriorSlot::GardenObject] = home.interior[InteriorSlot::GardenToy] = 0;
     props.emplace("garden", drawRoom(bakery, Room::Garden, home));
     props.emplace("kitchen", drawRoom(bakery, Room::Kitchen, home));
     props.emplace("bathroom", drawRoom(bakery, Room::Bathroom, home));

@@ -56,6 +56,8 @@ void MainMenu::startMusic() {
     seedRandomFromClock();
     musicTrack = "Audio/Background" + std::to_string(randomNumbers().below(kTrackCount) + 1) + ".mp3";
     musicStarted = childData->soundOn;
+    if (!musicStarted) return;
+    audio().preloadMusic(musicTrack);
     preloadEffect(kClickSound);
     playMusic(musicTrack);
 }

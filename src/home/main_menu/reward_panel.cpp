@@ -16,11 +16,11 @@ constexpr float kPanelScale = 1.2F;
 constexpr float kOkY = 56;
 constexpr int kDayZ = 1;
 constexpr int kMarkZ = 2;
-constexpr Colour kDisabledTint{214, 204, 196};
+constexpr float kDisabledOpacity = 0.6F;
 
 void showDayState(Button& button, int day) {
     button.enabled = canClaimDailyReward(day);
-    button.tint = button.enabled ? kWhite : kDisabledTint;
+    button.opacity = button.enabled ? 1 : kDisabledOpacity;
     if (childData->dailyRewardClaimed[day])
         button.parent()->addChildAt(Sprite::create("UI/Coloring/selected.png"), button.position, kMarkZ);
 }

@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "harness/game.h"
+#include "home/rooms/kitchen.h"
+
+namespace mivu {
+namespace {
+
+using namespace harness;
+using engine::Vec2;
+
+constexpr Vec2 kRenameFirst{248, 626};
+constexpr Vec2 kRenameSecond{248, 249};
+constexpr Vec2 kGenderSecond{526, 249};
+constexpr const char* kPanel = "ActionPanel.png";
+constexpr const char* kOk = "NotEnoughMoneyOK.png";
+
+TEST(Profile, ACrystalBuysANameThatIsKeptWhenTypedJustBeforeOk) {
+    Game game({.children = 2, .crystals = 2});
+    game.open(Screen::Profile);
+    game.tap(kRenameSecond);
+    game.tap(kGenderSecond);
+    EXPECT_TRUE(game.showsText("1")) << "a refused press costs nothing";
+    game.tap("NameField.png");
+    game.type("Лёва");
+    game.tap(kOk);
+    EXPECT_TRUE(game.showsText("Лёва") && game.showsText("Mia"));
+
+    game.tap(kRenameFirst);
+    game.tap(kOk);
+    game.tap(kRenameFirst);
+    EXPECT_FALSE(game.shows(kPanel)) << "no crystal is left";
+
+    game.killAndRestart();
+    EXPECT_EQ(childData->name, "Mia");
+    EXPECT_EQ(childData->secondName, "Лёва");
+    EXPECT_EQ(childData->crystals, 0);
+}
+
+TEST(Profile, TheMarksFollowTheGenderAndBackSavesAnOpenPanel) {
+    Game game({.children = 2});
+    childData->gender = Gender{77};
+    const Outfit outfit = childData->secondAppearance;
+    game.open(Screen::Profile, Room::Kitchen);
+    EXPECT_TRUE(game.shows("Kitchen_Wall/1.png"));
+    game.tap(kGenderSecond);
+    EXPECT_EQ(game.findAll("MaleGenderField.png").size(), 2U) << "none for a gender that does not exist";
+    game.tap("InterGender.png");
+    EXPECT_EQ(game.findAll("InterGenderField.png").size(), 2U);
+
+    game.tap("Back_Button.png");
+    EXPECT_TRUE(game.screen<Kitchen>());
+    game.killAndRestart();
+    EXPECT_EQ(childData->secondGender, Gender::Inter);
+    EXPECT_EQ(childData->secondAppearance.values, outfit.values);
+    EXPECT_EQ(childData->crystals, 1);
+}
+
+TEST(Profile, BelowAnOnlyChildsCardThereIsJustTheRoom) {
+    Game game;
+    game.open(Screen::Profile);
+    EXPECT_EQ(game.findAll("ChangeName.png").size(), 1U);
+    const auto coloursOverTheLegs = [&] {
+        return std::vector{game.colourAt({205, 450}), game.colourAt({260, 540})};
+    };
+    const auto shown = coloursOverTheLegs();
+    game.get("Hello_Body1.png")->visible = false;
+    game.get("InfoFrontPanel.png")->visible = false;
+    game.step();
+    EXPECT_EQ(coloursOverTheLegs(), shown);
+}
+
+}  // namespace
+}  // namespace mivu
