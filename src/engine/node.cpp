@@ -61,10 +61,6 @@ void Node::stopAllActions() {
     std::ranges::fill(actions, nullptr);
 }
 
-bool Node::hasActions() const {
-    return std::ranges::any_of(actions, [](const Ref<Action>& action) { return action != nullptr; });
-}
-
 void Node::advanceActions(double seconds) {
     // By index and by copy, because an action may start or stop actions of its own node.
     for (size_t index = 0, count = actions.size(); index < count; ++index) {

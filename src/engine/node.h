@@ -81,7 +81,6 @@ public:
 
     void runAction(Ref<Action> action);
     void stopAllActions();
-    bool hasActions() const;
 
     // Switches the call of `update` in every frame.
     void scheduleUpdate() { updates = true; }

@@ -61,7 +61,7 @@ TEST(Actions, MovesAddUpAndALoneMoveArrivesExactly) {
     stage.wait(1);
     EXPECT_NEAR((both->position - Vec2(100, 50)).length(), 0, 0.01);
     EXPECT_EQ(alone->position, Vec2(333.3, 77.7));
-    EXPECT_FALSE(both->hasActions());
+    EXPECT_FALSE(both->isTicking());
 }
 
 TEST(Actions, RepetitionsLoseNoTimeAndACallbackMayRemoveItsNode) {
