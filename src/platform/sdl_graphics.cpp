@@ -16,21 +16,12 @@ constexpr float kHiDpiFrom = 1.15F;  // pixels to the design unit
 constexpr int kHiDpiDensity = 2;
 constexpr const char* kHiDpiFolder = "2x";
 constexpr const char* kIcon = "Icon.png";
-constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
 
 // SDL falls back on drivers that draw nowhere. Nobody can play in those, unless they asked for one.
 bool hasDisplay() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
-}
-
-void setClip(SDL_Renderer* renderer, const std::optional<engine::Rect>& clip) {
-    const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
-    const engine::Rect area = clip.value_or(engine::Rect{});
-    const SDL_Rect box{whole(area.origin.x), whole(area.origin.y), whole(area.size.width),
-                       whole(area.size.height)};
-    SDL_RenderSetClipRect(renderer, clip ? &box : nullptr);
 }
 
 }  // namespace
@@ -132,23 +123,31 @@ SDL_Texture* SdlGraphics::sdlTexture(engine::TextureId texture) const {
     return found == textures.end() ? nullptr : found->second.get();
 }
 
+std::array<SDL_Vertex, 4> SdlGraphics::verticesOf(const engine::Quad& quad) {
+    const auto vertex = [&](size_t corner, engine::Vec2 ofSource) {
+        const engine::Vec2 source = quad.source.at(ofSource);
+        // SDL refuses a coordinate that rounding has left a hair outside the texture.
+        return SDL_Vertex{{quad.corners[corner].x, quad.corners[corner].y},
+                          {quad.colour.r, quad.colour.g, quad.colour.b, quad.colour.a},
+                          {std::min(source.x, 1.0F), std::min(source.y, 1.0F)}};
+    };
+    return {vertex(0, {0, 0}), vertex(1, {1, 0}), vertex(2, {1, 1}), vertex(3, {0, 1})};
+}
+
+std::optional<SDL_Rect> SdlGraphics::clipOf(const engine::Quad& quad) {
+    if (!quad.clip) return {};
+    const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
+    const auto [origin, size] = *quad.clip;
+    return SDL_Rect{whole(origin.x), whole(origin.y), whole(size.width), whole(size.height)};
+}
+
 void SdlGraphics::present(std::span<const engine::Quad> quads) {
-    std::optional<engine::Rect> clip;
-    setClip(renderer.get(), clip);
     SDL_RenderClear(renderer.get());
     for (const engine::Quad& quad : quads) {
-        if (quad.clip != clip) setClip(renderer.get(), clip = quad.clip);
-        const engine::Vec2 sources[] = {quad.source.at({0, 0}), quad.source.at({1, 0}),
-                                        quad.source.at({1, 1}), quad.source.at({0, 1})};
-        const SDL_Color colour{quad.colour.r, quad.colour.g, quad.colour.b, quad.colour.a};
-        SDL_Vertex vertices[4];
-        for (size_t corner = 0; corner < std::size(vertices); ++corner) {
-            // SDL refuses a coordinate that rounding has left a hair outside the texture.
-            vertices[corner] = {{quad.corners[corner].x, quad.corners[corner].y},
-                                colour,
-                                {std::min(sources[corner].x, 1.0F), std::min(sources[corner].y, 1.0F)}};
-        }
-        SDL_RenderGeometry(renderer.get(), sdlTexture(quad.texture), vertices, 4, kTriangles, 6);
+        const std::optional<SDL_Rect> clip = clipOf(quad);
+        SDL_RenderSetClipRect(renderer.get(), clip ? &*clip : nullptr);
+        SDL_RenderGeometry(renderer.get(), sdlTexture(quad.texture), verticesOf(quad).data(), 4, kTriangles,
+                           6);
     }
     SDL_RenderPresent(renderer.get());
 }

@@ -32,6 +32,12 @@ public:
     void measure();
 
     SDL_Renderer* sdlRenderer() const { return renderer.get(); }
+
+protected:
+    // A quad in SDL's terms.
+    static constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+    static std::array<SDL_Vertex, 4> verticesOf(const engine::Quad& quad);
+    static std::optional<SDL_Rect> clipOf(const engine::Quad& quad);
     SDL_Texture* sdlTexture(engine::TextureId texture) const;
 
 private:

@@ -22,8 +22,6 @@ public:
     // Until the window is closed, or SIGINT or SIGTERM arrives.
     void run();
 
-    SdlGraphics& window() { return graphics; }
-
 private:
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);

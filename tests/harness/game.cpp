@@ -70,6 +70,12 @@ void Game::open(Screen target, Room from) {
     step();
 }
 
+void Game::resetFamily(const Family& family) {
+    childData->reset();
+    createFamily(family);
+    childData->restartNeedClocks();
+}
+
 void Game::stayAway(double seconds) {
     background();
     clock.seconds += seconds;

@@ -41,6 +41,9 @@ public:
         return screen<T>();
     }
 
+    // Starts the family over, without a new process.
+    static void resetFamily(const Family& family);
+
     void background() { engine().enterBackground(); }
     void foreground() { engine().enterForeground(); }
     // To the background and back.

@@ -35,9 +35,10 @@ void Harness::kill() {
 void Harness::launch(std::unique_ptr<Application> next) {
     kill();
     application = std::move(next);
+    Graphics& screen = setup.graphics ? *setup.graphics : graphics;
     Store& store = setup.store ? *setup.store : memory;
-    running = std::make_unique<Engine>(
-        Backends{graphics, typesetter, audio, store, clock, device, ads, review}, *application);
+    running = std::make_unique<Engine>(Backends{screen, typesetter, audio, store, clock, device, ads, review},
+                                       *application);
     running->seedOffset = setup.seed;
     running->random.seed(setup.seed);
     if (!running->launch()) throw std::runtime_error("the application did not start");

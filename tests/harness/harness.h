@@ -20,8 +20,9 @@ struct Setup {
     std::string language = "en";
     double time = FakeClock{}.seconds;
     uint64_t seed = 0;
-    std::string storeAddress;        // set it, and the review prompt can show
-    engine::Store* store = nullptr;  // in place of the harness's own memory
+    std::string storeAddress;              // set it, and the review prompt can show
+    engine::Store* store = nullptr;        // in place of the harness's own memory
+    engine::Graphics* graphics = nullptr;  // in place of the headless ones
     std::filesystem::path assets = platform::assetsFolder();
 };
 

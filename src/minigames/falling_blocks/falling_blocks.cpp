@@ -36,7 +36,8 @@ Ref<Scene> FallingBlocks::createScene() {
     return makeScene<FallingBlocks>();
 }
 
-FallingBlocks::FallingBlocks() : MiniGameScreen(MiniGame::FallingBlocks), well(randomNumbers()) {}
+FallingBlocks::FallingBlocks(const BlockWell::Stack& stack)
+    : MiniGameScreen(MiniGame::FallingBlocks), well(randomNumbers(), stack) {}
 
 void FallingBlocks::init() {
     addGarden(*this);

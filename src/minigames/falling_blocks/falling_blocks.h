@@ -10,7 +10,7 @@ namespace mivu {
 class FallingBlocks : public MiniGameScreen {
 public:
     static engine::Ref<engine::Scene> createScene();
-    FallingBlocks();
+    explicit FallingBlocks(const BlockWell::Stack& stack = {});
 
     void init() override;
     bool onTouchBegan(engine::Vec2 point) override;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "harness/game.h"
+
+namespace harness {
+
+// One screen or pop-up, and the way to it from a game that has just started.
+struct Stop {
+    std::string name;
+    std::function<void(Game&)> visit;
+    bool isMiniGame = false;
+};
+
+// Every screen and pop-up. The screenshots, the benchmark and a test all take this tour.
+std::vector<Stop> tour();
+
+// Who takes it.
+inline constexpr Family kTourists{.children = 2, .gold = 2450, .crystals = 12, .level = 14};
+
+// Puts a garment of every kind on both children, and gives them food.
+void dressUp();
+
+// A swipe across the middle of the screen, the nth of a round that keeps any mini-game busy.
+void playOn(Game& game, int nth);
+
+}  // namespace harness

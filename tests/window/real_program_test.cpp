@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "harness/game.h"
+#include "home/tutorial/tutorial.h"
+#include "platform/sqlite_store.h"
+#include "state/saved_format.h"
+#include "window/real_window.h"
+
+namespace {
+
+using harness::Process;
+using Pixels = std::vector<uint32_t>;
+namespace fs = std::filesystem;
+
+// The share of pixels that look the same.
+double likeness(const Pixels& one, const Pixels& other) {
+    if (one.size() != other.size()) return 0;
+    constexpr size_t kStride = 7;
+    constexpr int kTolerance = 24;
+    double same = 0;
+    for (size_t at = 0; at < one.size(); at += kStride) {
+        same += std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+            return std::abs(int(one[at] >> shift & 0xFF) - int(other[at] >> shift & 0xFF)) <= kTolerance;
+        });
+    }
+    return same * kStride / double(one.size());
+}
+
+// Starts the program that players get. A headless twin makes the same moves: it knows where the buttons are,
+// and what the real window should come to show.
+class RealProgram : public testing::Test {
+protected:
+    Process start(const std::vector<std::string>& settings, const std::vector<std::string>& arguments = {},
+                  const fs::path& program = platform::assetsFolder().parent_path() / "mivu") {
+        // A time zone in which it is about noon, as it is for the twin.
+        const std::string noon = "TZ=NOON" + std::to_string(std::time(nullptr) / 3600 % 24 - 12);
+        std::vector<std::string> command{"env", "-i", "-C", "/", noon, "XDG_DATA_HOME=" + home.path.string(),
+                                         // The graphics driver keeps memory until exit.
+                                         "ASAN_OPTIONS=detect_leaks=0"};
+        command.insert(command.end(), settings.begin(), settings.end());
+        command.push_back(program);
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return {command, home.path / ("log" + std::to_string(++starts))};
+    }
+
+    void awaitTwinsPicture(const std::string& what) {
+        twin.step(2);
+        const Pixels before = std::exchange(expected, twin.graphics.paint());
+        harness::await(what, [&] {
+            const Pixels shown = display.pixels();
+            return likeness(shown, expected) > std::max(0.9, likeness(shown, before));
+        });
+    }
+
+    void click(std::string_view picture) {
+        const engine::Vec2 at = twin.get(picture)->worldBox().centre();
+        twin.tap(at);
+        display.act({"mousemove", "--window", "%window", std::to_string(int(at.x)),
+                     std::to_string(int(harness::kDesignScreen.height - at.y)), "click", "1"});
+    }
+
+    harness::TemporaryFolder home;
+    harness::VirtualDisplay display{home.path};
+    std::string onDisplay = "DISPLAY=" + display.name();
+    harness::Game twin{{.children = 0}, {.language = "ru"}};
+    Pixels expected;
+    int starts = 0;
+};
+
+TEST_F(RealProgram, IsPlayedFromAFirstStartToTheGardenAndFindsTheChildAgain) {
+    const std::vector<std::string> settings{onDisplay, "LANG=ru_RU.UTF-8"};
+    Process first = start(settings);
+    display.awaitWindow();
+    awaitTwinsPicture("the main menu");
+    const Pixels withoutChild = expected;
+    click("PlayButton.png");
+    awaitTwinsPicture("the creation screen");
+    click("NameField.png");
+    awaitTwinsPicture("the caret in place of the hint");
+    display.act({"windowfocus", "--sync", "%window", "type", "Mia"});
+    twin.type("Mia");
+    click("DoneButton.png");
+    twin.waitFor<mivu::TutorialPage>();
+    for (const char* button : {"NextRU.png", "NextRU.png", "NextRU.png", "DoneRU.png"}) {
+        awaitTwinsPicture("a tutorial page");
+        click(button);
+    }
+    twin.wait(3);
+    awaitTwinsPicture("the garden");
+
+    Process rival = start(settings);
+    EXPECT_EQ(rival.exitCode(), 1);
+    EXPECT_THAT(rival.output(), testing::HasSubstr("already running"));
+    display.closeWindow();
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_EQ(first.output(), "");
+
+    for (const int stop : {SIGTERM, SIGINT}) {
+        Process again = start(settings);
+        display.awaitWindow();
+        twin.restart();
+        expected = withoutChild;
+        awaitTwinsPicture("the progress screen of a game that has a child");
+        again.signal(stop);
+        EXPECT_EQ(again.exitCode(), 0);
+    }
+    platform::SqliteStore store(home.path / "mivu/save.db");
+    const engine::Settings saved(store);
+    EXPECT_EQ(saved.getText("N"), "Mia");
+    EXPECT_EQ(saved.getInt("MS1") / mivu::keyFactor("MS1"), 500);
+}
+
+TEST_F(RealProgram, SaysInOneLineWhyItCannotStart) {
+    const auto expectRefusal = [](Process&& program, int code, const std::string& why) {
+        EXPECT_EQ(program.exitCode(), code);
+        EXPECT_THAT(program.output(), testing::MatchesRegex("mivu: [^\n]*" + why + "[^\n]*\n"));
+    };
+    expectRefusal(start({onDisplay}, {"--size", "big"}), 2, "WxH");
+    expectRefusal(start({"SDL_VIDEODRIVER=x11"}), 1, "no display");
+    fs::copy(platform::assetsFolder().parent_path() / "mivu", home.path / "alone");
+    expectRefusal(start({onDisplay}, {}, home.path / "alone"), 1, "assets folder");
+}
+
+}  // namespace

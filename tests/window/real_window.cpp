@@ -1,0 +1,113 @@
+#include "window/real_window.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <thread>
+
+#include "baker/sources.h"
+
+namespace harness {
+
+void await(const std::string& what, const std::function<bool()>& happened) {
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 2min;
+    while (!happened()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("waited in vain for " + what);
+        std::this_thread::sleep_for(50ms);
+    }
+}
+
+Process::Process(std::vector<std::string> command, std::filesystem::path logFile) : log(std::move(logFile)) {
+    std::vector<char*> arguments;
+    for (std::string& word : command) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    const int error = posix_spawnp(&pid, arguments[0], &files, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (error) throw std::runtime_error("cannot start " + command[0]);
+}
+
+Process::~Process() {
+    if (pid == 0) return;
+    signal(SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+void Process::signal(int number) const {
+    if (pid != 0) kill(pid, number);
+}
+
+int Process::exitCode() {
+    int status = 0;
+    await("a program to end", [&] { return waitpid(pid, &status, WNOHANG) != 0; });
+    pid = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Process::output() const {
+    return art::readSource(log);
+}
+
+VirtualDisplay::VirtualDisplay(const std::filesystem::path& folder)
+    : folder(folder),
+      server({"sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 800x1200x24 2>/dev/null"},
+             folder / "display") {
+    await("the display", [&] { return server.output().ends_with('\n'); });
+    displayName = ":" + std::to_string(std::stoi(server.output()));
+    connection = XOpenDisplay(displayName.c_str());
+    if (!connection) throw std::runtime_error("cannot open " + displayName);
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    XCloseDisplay(static_cast<Display*>(connection));
+    server.signal(SIGTERM);
+    server.exitCode();
+}
+
+void VirtualDisplay::act(std::vector<std::string> arguments) const {
+    std::ranges::replace(arguments, std::string("%window"), std::to_string(window));
+    arguments.insert(arguments.begin(), {"env", "DISPLAY=" + displayName, "LC_ALL=C.UTF-8", "xdotool"});
+    Process tool(arguments, folder / "xdotool");
+    if (tool.exitCode() != 0) throw std::runtime_error("xdotool: " + tool.output());
+}
+
+void VirtualDisplay::awaitWindow() {
+    act({"search", "--sync", "--onlyvisible", "--name", "^Mivu$"});
+    window = std::stoul(art::readSource(folder / "xdotool"));
+}
+
+std::vector<uint32_t> VirtualDisplay::pixels() const {
+    auto* display = static_cast<Display*>(connection);
+    XWindowAttributes shape{};
+    XGetWindowAttributes(display, window, &shape);
+    XImage* image = XGetImage(display, window, 0, 0, shape.width, shape.height, AllPlanes, ZPixmap);
+    const auto* first = reinterpret_cast<const uint32_t*>(image->data);
+    std::vector<uint32_t> copy(first, first + ptrdiff_t{shape.width} * shape.height);
+    XDestroyImage(image);
+    return copy;
+}
+
+void VirtualDisplay::closeWindow() const {
+    auto* display = static_cast<Display*>(connection);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+}  // namespace harness

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace harness {
+
+// Polls until something outside this process has happened. Gives up, by throwing, after two minutes.
+void await(const std::string& what, const std::function<bool()>& happened);
+
+// Another program, with its output going to a file. It is killed if it outlives this object.
+class Process {
+public:
+    Process(std::vector<std::string> command, std::filesystem::path log);
+    Process(const Process&) = delete;
+    ~Process();
+
+    void signal(int number) const;
+    // Waits for it to end; -1 when a signal ended it.
+    int exitCode();
+    std::string output() const;
+
+private:
+    std::filesystem::path log;
+    pid_t pid = 0;
+};
+
+// A virtual display, and the game's window on it.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(const std::filesystem::path& folder);
+    ~VirtualDisplay();
+
+    const std::string& name() const { return displayName; }
+    void awaitWindow();
+    // ARGB, row by row from the top.
+    std::vector<uint32_t> pixels() const;
+    // Runs xdotool; "%window" stands for the game's.
+    void act(std::vector<std::string> arguments) const;
+    // As the close button of a title bar does.
+    void closeWindow() const;
+
+private:
+    std::filesystem::path folder;
+    Process server;
+    std::string displayName;
+    void* connection = nullptr;
+    unsigned long window = 0;
+};
+
+}  // namespace harness
