@@ -67,6 +67,8 @@ Row measure(const Stop& stop, MeteredWindow& window) {
     Row row;
     Game game(harness::kTourists, {.storeAddress = "store", .graphics = &window});
     harness::dressUp();
+    game.step();
+    game.engine().textures.evictAll();
     window.restart();
     stop.visit(game);
     game.step(2);

@@ -26,7 +26,7 @@ engine::LoadedTexture MeteredWindow::loadMask(const engine::Mask& mask) {
 }
 
 void MeteredWindow::present(std::span<const engine::Quad> frame) {
-    if (rasterises) SdlGraphics::present(frame);
+    rasterises ? SdlGraphics::present(frame) : finishLoading();
     frames.push_back(stopwatch.lap());
     quads.assign(frame.begin(), frame.end());
     stopwatch.lap();

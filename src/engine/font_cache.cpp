@@ -25,6 +25,8 @@ const Glyph& Font::glyph(char32_t letter, int pixelSize, int outline) {
         glyph.topLeft = image.topLeft;
         return image.mask.alpha.empty() ? LoadedTexture{} : graphics.loadMask(image.mask);
     });
+    // Numbers change all the time, so their digits come together, and no later frame has to wait for one.
+    if (letter >= '0' && letter <= '9') this->glyph(letter == '9' ? '0' : letter + 1, pixelSize, outline);
     return glyph;
 }
 

@@ -4,16 +4,16 @@
 
 #include <algorithm>
 
+#include "platform/complain.h"
+#include "platform/png_size.h"
 #include "platform/quiet_stderr.h"
 
 namespace platform {
 namespace {
 
-using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
-
 constexpr int kTitleBarAllowance = 48;
 constexpr float kHiDpiFrom = 1.15F;  // pixels to the design unit
-constexpr int kHiDpiDensity = 2;
+constexpr float kHiDpiDensity = 2;
 constexpr const char* kHiDpiFolder = "2x";
 constexpr const char* kIcon = "Icon.png";
 
@@ -30,6 +30,7 @@ SdlGraphics::SdlGraphics(std::filesystem::path assets, engine::Size natural, std
     : assets(std::move(assets)), natural(natural), requested(size) {}
 
 SdlGraphics::~SdlGraphics() {
+    decoding.clear();
     textures.clear();
     renderer.reset();
     window.reset();
@@ -76,6 +77,7 @@ void SdlGraphics::openWindow(const std::string& title, const engine::SurfaceAttr
     if (!renderer) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_RenderSetVSync(renderer.get(), 1);
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    IMG_Init(IMG_INIT_PNG);  // here, before any thread could race to do it
     if (const Surface icon{IMG_Load((assets / kIcon).c_str())}) SDL_SetWindowIcon(window.get(), icon.get());
     measure();
 }
@@ -94,20 +96,38 @@ engine::Size SdlGraphics::windowSize() const {
     return {width, height};
 }
 
-engine::LoadedTexture SdlGraphics::upload(SDL_Surface& surface, int density) {
-    Handle<SDL_Texture, SDL_DestroyTexture> texture(SDL_CreateTextureFromSurface(renderer.get(), &surface));
-    if (!texture) return {};
-    textures[++lastId] = std::move(texture);
-    return {lastId, {surface.w / density, surface.h / density}, size_t(surface.w) * surface.h * 4};
+engine::LoadedTexture SdlGraphics::reserve(engine::Size size, float density) {
+    return {++lastId, {size.width / density, size.height / density}, size_t(size.width * size.height) * 4};
+}
+
+void SdlGraphics::upload(engine::TextureId id, SDL_Surface* surface) {
+    if (surface) textures[id].reset(SDL_CreateTextureFromSurface(renderer.get(), surface));
+}
+
+// A screen needs only its pictures' sizes until it is drawn, so they are all decoded side by side meanwhile.
+engine::LoadedTexture SdlGraphics::startLoading(const std::filesystem::path& file, float density) {
+    const std::optional<engine::Size> size = pngSize(file);
+    if (!size) return {};
+    const engine::LoadedTexture texture = reserve(*size, density);
+    decoding[texture.id] = std::async([file] {
+        Surface surface(IMG_Load(file.c_str()));
+        if (!surface) complain("cannot decode " + file.string());
+        return surface;
+    });
+    return texture;
+}
+
+void SdlGraphics::finishLoading() {
+    for (auto& [id, surface] : decoding) upload(id, surface.get().get());
+    decoding.clear();
 }
 
 engine::LoadedTexture SdlGraphics::loadPicture(const std::string& asset) {
     if (std::max(pixels.width / natural.width, pixels.height / natural.height) >= kHiDpiFrom) {
-        if (const Surface dense{IMG_Load((assets / kHiDpiFolder / asset).c_str())})
-            return upload(*dense, kHiDpiDensity);
+        const engine::LoadedTexture dense = startLoading(assets / kHiDpiFolder / asset, kHiDpiDensity);
+        if (dense.id != engine::kNoTexture) return dense;
     }
-    const Surface plain{IMG_Load((assets / asset).c_str())};
-    return plain ? upload(*plain, 1) : engine::LoadedTexture{};
+    return startLoading(assets / asset, 1);
 }
 
 engine::LoadedTexture SdlGraphics::loadMask(const engine::Mask& mask) {
@@ -115,7 +135,14 @@ engine::LoadedTexture SdlGraphics::loadMask(const engine::Mask& mask) {
     std::ranges::transform(mask.alpha, white.begin(), [](uint32_t alpha) { return alpha << 24 | 0xFFFFFF; });
     const Surface surface{SDL_CreateRGBSurfaceWithFormatFrom(white.data(), mask.width, mask.height, 32,
                                                              mask.width * 4, SDL_PIXELFORMAT_ARGB8888)};
-    return surface ? upload(*surface, 1) : engine::LoadedTexture{};
+    const engine::LoadedTexture texture = reserve({mask.width, mask.height}, 1);
+    upload(texture.id, surface.get());
+    return texture;
+}
+
+void SdlGraphics::release(engine::TextureId texture) {
+    decoding.erase(texture);
+    textures.erase(texture);
 }
 
 SDL_Texture* SdlGraphics::sdlTexture(engine::TextureId texture) const {
@@ -142,12 +169,14 @@ std::optional<SDL_Rect> SdlGraphics::clipOf(const engine::Quad& quad) {
 }
 
 void SdlGraphics::present(std::span<const engine::Quad> quads) {
+    finishLoading();
     SDL_RenderClear(renderer.get());
     for (const engine::Quad& quad : quads) {
+        SDL_Texture* texture = sdlTexture(quad.texture);
+        if (!texture && quad.texture != engine::kNoTexture) continue;  // it turned out to be broken
         const std::optional<SDL_Rect> clip = clipOf(quad);
         SDL_RenderSetClipRect(renderer.get(), clip ? &*clip : nullptr);
-        SDL_RenderGeometry(renderer.get(), sdlTexture(quad.texture), verticesOf(quad).data(), 4, kTriangles,
-                           6);
+        SDL_RenderGeometry(renderer.get(), texture, verticesOf(quad).data(), 4, kTriangles, 6);
     }
     SDL_RenderPresent(renderer.get());
 }

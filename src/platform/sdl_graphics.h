@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <future>
+#include <map>
 #include <unordered_map>
 
 #include "engine/backend/graphics.h"
@@ -23,7 +25,7 @@ public:
     engine::Size pixelSize() const override { return pixels; }
     engine::LoadedTexture loadPicture(const std::string& asset) override;
     engine::LoadedTexture loadMask(const engine::Mask& mask) override;
-    void release(engine::TextureId texture) override { textures.erase(texture); }
+    void release(engine::TextureId texture) override;
     void present(std::span<const engine::Quad> quads) override;
 
     // In the units of mouse positions, of which a HiDPI display has fewer than pixels.
@@ -34,6 +36,9 @@ public:
     SDL_Renderer* sdlRenderer() const { return renderer.get(); }
 
 protected:
+    // Waits for the pictures that are being decoded, and uploads them.
+    void finishLoading();
+
     // A quad in SDL's terms.
     static constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
     static std::array<SDL_Vertex, 4> verticesOf(const engine::Quad& quad);
@@ -41,8 +46,12 @@ protected:
     SDL_Texture* sdlTexture(engine::TextureId texture) const;
 
 private:
+    using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+
     engine::Size fittingSize() const;
-    engine::LoadedTexture upload(SDL_Surface& surface, int density);
+    engine::LoadedTexture reserve(engine::Size size, float density);
+    engine::LoadedTexture startLoading(const std::filesystem::path& file, float density);
+    void upload(engine::TextureId id, SDL_Surface* surface);
 
     std::filesystem::path assets;
     engine::Size natural;
@@ -51,6 +60,7 @@ private:
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
     std::unordered_map<engine::TextureId, Handle<SDL_Texture, SDL_DestroyTexture>> textures;
+    std::map<engine::TextureId, std::future<Surface>> decoding;
     engine::TextureId lastId = engine::kNoTexture;
 };
 

@@ -3,10 +3,9 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <cstring>
-#include <fstream>
 
 #include "platform/handle.h"
+#include "platform/png_size.h"
 
 namespace harness {
 namespace {
@@ -72,10 +71,8 @@ engine::LoadedTexture HeadlessGraphics::add(Source source, engine::Size size) {
 }
 
 engine::LoadedTexture HeadlessGraphics::loadPicture(const std::string& asset) {
-    unsigned char header[24] = {};
-    std::ifstream(assets / asset, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
-    if (std::memcmp(header + 1, "PNG", 3) != 0) return {};
-    return add({assets / asset}, {header[18] << 8 | header[19], header[22] << 8 | header[23]});
+    const std::optional<engine::Size> size = platform::pngSize(assets / asset);
+    return size ? add({assets / asset}, *size) : engine::LoadedTexture{};
 }
 
 engine::LoadedTexture HeadlessGraphics::loadMask(const engine::Mask& mask) {
