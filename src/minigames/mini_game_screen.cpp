@@ -56,14 +56,14 @@ void MiniGameScreen::showScore(const Readout& readout) {
 void MiniGameScreen::startClock(int seconds, const Readout& readout) {
     timeLeft = seconds;
     timeLabel = addReadout(readout);
-    schedule(&MiniGameScreen::tick, 1);
+    schedule(&MiniGameScreen::Timer, 1);
 }
 
 void MiniGameScreen::showTimeLeft() {
     timeLabel->setText(std::to_string(timeLeft));
 }
 
-void MiniGameScreen::tick() {
+void MiniGameScreen::Timer() {
     --timeLeft;
     showTimeLeft();
     if (timeLeft == 0) gameOver();

@@ -54,7 +54,7 @@ protected:
 
 private:
     engine::Ref<engine::Label> addReadout(const Readout& readout);
-    void tick();
+    void Timer();
 
     const MiniGame game;
     int points = 0;
