@@ -55,7 +55,7 @@ void orderMainMenu(Bakery& bakery) {
     bakery.picture("UI/MainMenu/DailyRewards/ok.png", iconButton(160, 72, "#7ccb5a", sharedIcon("tick")));
     for (size_t index = 0; index < kDailyRewards.size(); ++index) orderDay(bakery, index);
 
-    const std::string privacy = readSource("pages/privacy.html");
+    std::string privacy = readSource("pages/privacy.html");
     bakery.file("privacy.html", privacy, [privacy] { return privacy; });
 }
 

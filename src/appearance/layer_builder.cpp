@@ -34,7 +34,7 @@ std::optional<Garment> wornIn(const Outfit& outfit, AppearanceSlot slot) {
 }
 
 Layer unlessEmpty(Layer sprite) {
-    return sprite->isEmpty() ? nullptr : sprite;
+    return sprite->isEmpty() ? nullptr : std::move(sprite);
 }
 
 Layer fromFrame(const std::string& name) {
@@ -130,8 +130,8 @@ private:
         const std::optional<Garment> worn = wornIn(outfit, slot);
         if (!worn) return nullptr;
         const int variant = child.clothesColor[*worn];
-        const Layer sprite = garmentInfo(*worn).isImage() ? fromPicture(artFile(*worn, variant))
-                                                          : fromFrame(garmentFrame(*worn, variant, pose));
+        Layer sprite = garmentInfo(*worn).isImage() ? fromPicture(artFile(*worn, variant))
+                                                    : fromFrame(garmentFrame(*worn, variant, pose));
         if (sprite) place(*sprite, garmentPlacement(*worn, pose, wornIn(outfit, Outerwear)));
         return sprite;
     }

@@ -84,9 +84,7 @@ struct Colour {
     uint8_t b = 255;
     uint8_t a = 255;
 
-    constexpr Colour faded(float opacity) const {
-        return {r, g, b, static_cast<uint8_t>(a * opacity + 0.5F)};
-    }
+    Colour faded(float opacity) const { return {r, g, b, static_cast<uint8_t>(std::lround(a * opacity))}; }
     constexpr bool operator==(const Colour&) const = default;
 };
 

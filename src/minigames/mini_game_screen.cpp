@@ -80,7 +80,7 @@ void MiniGameScreen::gameOver(GameExit exit) {
 }
 
 engine::Ref<engine::Label> MiniGameScreen::addReadout(const Readout& readout) {
-    const auto label = addChildAt(engine::Label::create("", readout.style), readout.position, readout.z);
+    auto label = addChildAt(engine::Label::create("", readout.style), readout.position, readout.z);
     label->anchor = readout.anchor;
     return label;
 }

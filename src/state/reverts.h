@@ -15,9 +15,9 @@ void rememberOutfits();
 void rememberFurnishings(Room room);
 
 // Unowned overalls take the top back with them, because wearing them changed it to the hoody.
-void revertUnownedClothes(Child child);
+void revertUnownedClothes(Child which);
 // Every slot but one, each by itself.
-void revertUnownedClothesExcept(Child child, AppearanceSlot kept);
+void revertUnownedClothesExcept(Child which, AppearanceSlot kept);
 
 void revertUnownedFurnishings(Room room, std::optional<InteriorSlot> kept = std::nullopt);
 

@@ -51,7 +51,7 @@ Ref<Sprite> makeGenderMark(Child child) {
 }
 
 Ref<Sprite> makeNameField(Child child, std::string_view placeholder, float fontSize) {
-    const auto box = Sprite::create("UI/ChildCreationScene/NameField.png");
+    auto box = Sprite::create("UI/ChildCreationScene/NameField.png");
     TextField& field = *box->addChildAt(
         TextField::create(placeholder, {kCooperFont, fontSize, kInk}, kLongestName, box->size),
         box->size.centre());

@@ -27,8 +27,7 @@ void pulse(Node& node) {
 }
 
 void openPrivacyPolicy() {
-    const std::string address = MIVU_PRIVACY_URL;
-    device().openAddress(address.empty() ? "privacy.html" : address);
+    device().openAddress(std::string_view(MIVU_PRIVACY_URL).empty() ? "privacy.html" : MIVU_PRIVACY_URL);
 }
 
 }  // namespace
@@ -64,7 +63,7 @@ void MainMenu::startMusic() {
 
 // `share` is the button's place, in fractions of the visible area.
 Ref<Button> MainMenu::addButton(const char* picture, Vec2 anchor, Vec2 share, std::function<void()> act) {
-    const auto button = addChildAt(clickButton(picture, std::move(act)), visibleArea().at(share), kButtonZ);
+    auto button = addChildAt(clickButton(picture, std::move(act)), visibleArea().at(share), kButtonZ);
     button->anchor = anchor;
     return button;
 }

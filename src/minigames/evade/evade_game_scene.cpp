@@ -30,12 +30,12 @@ Vec2 laneFor(Direction direction) {
 
 // Just above the top edge.
 Ref<Node> createPart(const BlockPart& part) {
-    const Ref<Node> sprite = Sprite::create(std::string("AdditionalGames/Evade/") + part.picture);
+    Ref<Node> sprite = Sprite::create(std::string("AdditionalGames/Evade/") + part.picture);
     const float across = static_cast<float>(part.alignment) / static_cast<float>(Alignment::Right);
     sprite->anchor = {across, 0.5};
     sprite->position = {across * kDesignWidth, visibleArea().top() + sprite->size.height};
-    sprite->body =
-        part.sensorWidth > 0 ? boxBody(kScoringTag, {part.sensorWidth, 1}) : boxBody(kObstacleTag, sprite->size);
+    sprite->body = part.sensorWidth > 0 ? boxBody(kScoringTag, {part.sensorWidth, 1})
+                                        : boxBody(kObstacleTag, sprite->size);
     return sprite;
 }
 

@@ -30,7 +30,7 @@ Vec2 crossing() {
 }
 
 Ref<Node> createObstacle(std::string_view picture) {
-    const Ref<Node> sprite = Sprite::create(picture);
+    Ref<Node> sprite = Sprite::create(picture);
     sprite->body = boxBody(kObstacleTag, sprite->size);
     return sprite;
 }

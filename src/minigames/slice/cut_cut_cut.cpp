@@ -182,7 +182,7 @@ void CutCutCut::burstBomb(const st_FruitSprite& bomb) {
 }
 
 Ref<Node> CutCutCut::addPiece(const std::string& frame, Vec2 at) {
-    const Ref<Node> piece = addChildAt(Sprite::fromFrame(frame), at);
+    Ref<Node> piece = addChildAt(Sprite::fromFrame(frame), at);
     piece->scale = kPieceScale;
     return piece;
 }
