@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// In pixels, read from the header alone. None for a file that is no PNG, or is absurdly large.
+// In pixels, without decoding it. None for a file that is no PNG, is cut short, or is absurdly large.
 std::optional<engine::Size> pngSize(const std::filesystem::path& file);
 
 }  // namespace platform

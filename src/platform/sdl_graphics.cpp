@@ -78,7 +78,8 @@ void SdlGraphics::openWindow(const std::string& title, const engine::SurfaceAttr
     SDL_RenderSetVSync(renderer.get(), 1);
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
     IMG_Init(IMG_INIT_PNG);  // here, before any thread could race to do it
-    if (const Surface icon{IMG_Load((assets / kIcon).c_str())}) SDL_SetWindowIcon(window.get(), icon.get());
+    if (const Surface icon{pngSize(assets / kIcon) ? IMG_Load((assets / kIcon).c_str()) : nullptr})
+        SDL_SetWindowIcon(window.get(), icon.get());
     measure();
 }
 

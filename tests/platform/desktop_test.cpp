@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "baker/sources.h"
+#include "harness/fakes.h"
 #include "platform/desktop_device.h"
 #include "platform/options.h"
+#include "platform/png_size.h"
 
 namespace {
 
@@ -16,6 +19,16 @@ TEST(Options, TakeASizeAndRefuseAnythingElse) {
                                  {"--size", "540x99999999999"},
                                  {"--fast"}}) {
         EXPECT_THROW(platform::parseOptions(bad), std::invalid_argument) << bad.back();
+    }
+}
+
+TEST(Desktop, ATruncatedPictureNeverReachesTheDecoder) {
+    const std::filesystem::path icon = platform::assetsFolder() / "Icon.png";
+    EXPECT_EQ(platform::pngSize(icon), engine::Size(128, 128));
+    const harness::TemporaryFolder folder;
+    for (const size_t kept : {0, 20, 40, 2000}) {
+        art::writeFile(folder.path / "cut.png", art::readSource(icon).substr(0, kept));
+        EXPECT_FALSE(platform::pngSize(folder.path / "cut.png")) << kept;
     }
 }
 
