@@ -16,9 +16,10 @@ if(MIVU_WERROR)
     add_compile_options(-Werror)
 endif()
 if(MIVU_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow
+                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=address,undefined)
+    add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # mivu_library(<target> <folder> <dependencies>...): a library of every source file below the folder,

@@ -101,6 +101,8 @@ int SqliteStore::read(engine::SettingValues& values) {
     if (const int result = open()) return result;
     if (const int result = queryText(database, "PRAGMA integrity_check(1)", answer)) return result;
     if (answer != "ok") return SQLITE_CORRUPT;
+    // One wrong byte in the header makes SQLite refuse, for ever, to write to a file that it can read.
+    if (sqlite3_db_readonly(database, "main") == 1 && access(file.c_str(), W_OK) == 0) return SQLITE_CORRUPT;
     // A process that died in its very first commit leaves a sound file with no table.
     if (const int result = queryText(database, "SELECT name FROM sqlite_schema", answer)) return result;
     if (answer.empty()) return SQLITE_OK;

@@ -36,9 +36,10 @@ void Harness::launch(std::unique_ptr<Application> next) {
     kill();
     application = std::move(next);
     Graphics& screen = setup.graphics ? *setup.graphics : graphics;
+    Audio& speaker = setup.audio ? *setup.audio : audio;
     Store& store = setup.store ? *setup.store : memory;
-    running = std::make_unique<Engine>(Backends{screen, typesetter, audio, store, clock, device, ads, review},
-                                       *application);
+    running = std::make_unique<Engine>(
+        Backends{screen, typesetter, speaker, store, clock, device, ads, review}, *application);
     running->seedOffset = setup.seed;
     running->random.seed(setup.seed);
     if (!running->launch()) throw std::runtime_error("the application did not start");

@@ -23,6 +23,7 @@ struct Setup {
     std::string storeAddress;              // set it, and the review prompt can show
     engine::Store* store = nullptr;        // in place of the harness's own memory
     engine::Graphics* graphics = nullptr;  // in place of the headless ones
+    engine::Audio* audio = nullptr;        // in place of the fake
     std::filesystem::path assets = platform::assetsFolder();
 };
 

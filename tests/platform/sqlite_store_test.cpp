@@ -82,9 +82,11 @@ TEST_F(Sqlite, ASaveThatCannotBeReachedIsNotTakenForNone) {
 TEST_F(Sqlite, ADamagedFileIsSetAsideWithItsBytes) {
     open().commit(manyValues(1));
     const std::string sound = art::readSource(file);
-    const std::string damaged[] = {"not a database, but long enough to be looked at", sound.substr(0, 1),
-                                   sound.substr(0, sound.size() / 2),
-                                   std::string(sound).replace(8192, 600, 600, '\x55')};
+    const std::string damaged[] = {
+        "not a database, but long enough to be looked at", sound.substr(0, 1),
+        sound.substr(0, sound.size() / 2),
+        std::string(sound).replace(18, 1, 1, '\x09'),  // the version needed to write it
+        std::string(sound).replace(8192, 600, 600, '\x55')};
     for (const std::string& bytes : damaged) {
         art::writeFile(file, bytes);
         reports.clear();
