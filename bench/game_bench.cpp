@@ -53,7 +53,7 @@ std::vector<double> ownWorkOn(const Stop& stop, Game& game, MeteredWindow& windo
         const engine::Stage& stage = game.engine().stage;
         const engine::Ref<engine::Node> scene = stage.scene()->shared_from_this();
         window.restart();
-        stop.isMiniGame ? harness::playOn(game, nth) : game.step(10);
+        stop.swipes > 0 ? harness::playOn(game, nth) : game.step(10);
         if (stage.scene() == scene.get() && !stage.isFading()) {
             frames.insert(frames.end(), window.frames.begin(), window.frames.end());
         } else {

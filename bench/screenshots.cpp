@@ -16,8 +16,7 @@ int main(int argc, char** argv) try {
         harness::Game game(harness::kTourists, setup);
         harness::dressUp();
         stop.visit(game);
-        constexpr int kSwipes = 5;
-        for (int swipe = 0; stop.isMiniGame && swipe < kSwipes; ++swipe) harness::playOn(game, swipe);
+        for (int swipe = 0; swipe < stop.swipes; ++swipe) harness::playOn(game, swipe);
         game.wait(0.2);
         game.screenshot(std::filesystem::path(argv[1]) / (stop.name + ".png"));
     }

@@ -18,6 +18,8 @@ endif()
 if(MIVU_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow
                         -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # With sanitizers GCC raises this falsely, inside <regex>; the other builds still check it.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()

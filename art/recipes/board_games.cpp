@@ -55,6 +55,15 @@ void orderBlockControls(Bakery& bakery) {
     order("Drop", iconButton(128, 128, palette::kSky, icons.part("drop")));
 }
 
+Svg frostedTray(double width, double height) {
+    constexpr double kRim = 16;
+    Svg tray = Svg::load("templates/frosted_tray.svg").setCanvas(0, 0, width, height);
+    for (const char* id : {"glass", "outline", "wood"})
+        tray.setAttribute(id, "width", number(width - kRim))
+            .setAttribute(id, "height", number(height - kRim));
+    return tray;
+}
+
 // Piece 1 is the lower left, and the numbers run along the rows.
 void orderPuzzle(Bakery& bakery, const std::string& name) {
     const Svg whole = Svg::load("templates/slide_puzzle/" + name + ".svg");
@@ -76,6 +85,9 @@ void orderPuzzle(Bakery& bakery, const std::string& name) {
 void orderBoardGames(Bakery& bakery) {
     for (const PieceSet& set : kPieceSets) orderPieces(bakery, set);
     orderBlockControls(bakery);
+    bakery.picture(asset("Memory", "Tray"), frostedTray(630, 560));
+    bakery.picture(asset("SlidePuzzle", "Tray"), frostedTray(630, 620));
+    bakery.picture(asset("Numbers", "Tray"), frostedTray(768, 768));
     for (int picture = 1; picture <= kPuzzlePictures; ++picture) orderPuzzle(bakery, std::to_string(picture));
 }
 

@@ -7,6 +7,7 @@
 #include "minigames/falling_blocks/falling_blocks.h"
 #include "minigames/game_screens.h"
 #include "minigames/menu/game_selection.h"
+#include "minigames/numbers/numbers.h"
 #include "state/full_save_screens.h"
 #include "state/purchases.h"
 
@@ -55,6 +56,18 @@ void nightFalls(Game& game) {
     childData->restartNeedClocks();
 }
 
+void soap(Game& game) {
+    const engine::Vec2 dish = game.get("Bathroom_Soap/1.png")->position;
+    game.press(dish);
+    game.moveTo(dish + engine::Vec2{0, 1});
+    for (const engine::Vec2 point : {engine::Vec2{530, 700}, {290, 720}, {330, 660}}) game.moveTo(point, 120);
+}
+
+// New children wear nothing that was bought.
+void newChildren(Game& /*game*/) {
+    childData->appearance = childData->secondAppearance = {{0, 0, 1, 1, 1, 0, 0, 0, 1, 0, 0, 0}};
+}
+
 void furnishRichly(Game& /*game*/) {
     for (const Furnishing& furnishing : furnishings()) {
         ownedFlag(furnishing) = true;
@@ -68,8 +81,8 @@ void addMenus(std::vector<Stop>& stops) {
         {stop("updating", {show(UpdatingScene::createScene), wait(2)}),
          stop("menu", {open(Screen::MainMenu)}), stop("menu-night", {nightFalls, open(Screen::MainMenu)}),
          stop("daily-reward", {open(Screen::MainMenu), tap("Gift.png")}),
-         stop("creation", {show(ChildCreation::createScene)}),
-         stop("creation-second", {show(SecondChildCreation::createScene)}),
+         stop("creation", {newChildren, show(ChildCreation::createScene)}),
+         stop("creation-second", {newChildren, show(SecondChildCreation::createScene)}),
          stop("creating", {show(ChildCreationLoadingScene::createScene), wait(3)}),
          stop("loading", {open(Screen::Garden), tap("Kitchen_Button.png"), wait(0.3)}),
          stop("profile", {open(Screen::Profile)}),
@@ -99,7 +112,8 @@ void addHome(std::vector<Stop>& stops) {
     };
     stops.insert(stops.end(), {stop("asleep", {nightFalls, open(Screen::Bedroom), tap("Light_Button.png")}),
                                stop("unhappy", {set(&ChildData::hunger, 5), open(Screen::Kitchen), wait(1)}),
-                               stop("level-up", {open(Screen::Garden), set(&ChildData::experience, 5400U)}),
+                               stop("level-up", {open(Screen::Kitchen), set(&ChildData::experience, 5400U)}),
+                               stop("soaping", {open(Screen::Bathroom), soap}),
                                stop("food-shops", {open(Screen::FoodShop, Room::Kitchen)}),
                                stop("full-plates", {shelves(FoodShopId::Organic), bananas}),
                                stop("not-enough-money",
@@ -117,7 +131,9 @@ void addShops(std::vector<Stop>& stops) {
                  {stop("wardrobe-choice", {wardrobe}),
                   stop("wardrobe-price", {wardrobe, tap("SecondChild.png"), tap("SkinColor_Button.png", 3)}),
                   stop("wardrobe-lock", {set(&ChildData::level, 2), wardrobe, tap("FirstChild.png"),
-                                         tap("Accessory2_Button.png")}),
+                                         tap("Outerwear_Button.png", 2)}),
+                  stop("editor-lock", {set(&ChildData::level, 2), open(Screen::Interior, Room::Bedroom),
+                                       tap("BedroomBed_Button.png", 3)}),
                   stop("editor-price", {open(Screen::Interior), tap("GardenMat_Button.png")}),
                   stop("colour-panel", {colours, tap("clothicon.png"), tap("Coloring/pink.png")})});
     for (int page = 1; page <= kColoringPageCount; ++page) {
@@ -132,6 +148,24 @@ engine::Ref<engine::Scene> fullWell() {
             stack[cell] = static_cast<Block>(1 + (cell.row / 2 + cell.column / 2) % 7);
     }
     return engine::makeScene<FallingBlocks>(stack);
+}
+
+int swipesIn(MiniGame game) {
+    switch (game) {
+        case MiniGame::Sky:
+        case MiniGame::MemoryCards: return 2;
+        case MiniGame::Evade: return 3;
+        case MiniGame::Slice: return 5;
+        default: return 8;
+    }
+}
+
+// One swipe to the left, on a board that it wins or blocks.
+Stop numbersEnding(std::string name, const NumberBoard::Tiles& tiles) {
+    return stop(std::move(name),
+                {show([tiles] { return engine::makeScene<Numbers>(tiles); }), [](Game& game) {
+                     game.drag({500, 568}, {300, 568});
+                 }});
 }
 
 void addGames(std::vector<Stop>& stops) {
@@ -155,7 +189,9 @@ void addGames(std::vector<Stop>& stops) {
          stop("wheel-prize", {noFood, paidWheel, tap("SpinButton.png"), wait(10)}),
          stop("wheel-refusal", {set(&ChildData::crystals, 0), paidWheel, tap("SpinButton.png")}),
          stop("puzzle-choice", {show([] { return createGameScene(MiniGame::SlidePuzzle); })}),
-         stop("full-well", {show(fullWell)})});
+         stop("full-well", {show(fullWell)}),
+         numbersEnding("numbers-won", {{1024, 1024, 512, 256, 16, 32, 64, 128}}),
+         numbersEnding("numbers-lost", {{8, 16, 32, 64, 64, 32, 16, 8, 8, 16, 32, 64, 128, 256, 512, 512}})});
     for (const MiniGameInfo& info : kMiniGames) {
         const Step teach = [&info](Game& game) {
             const auto button = game.findAll("HowToPlayButton.png").at(static_cast<size_t>(info.id));
@@ -166,7 +202,7 @@ void addGames(std::vector<Stop>& stops) {
         stops.push_back(stop(std::string("how-to-") + info.buttonName, {menu, teach}));
         stops.push_back(stop(std::string("game-") + info.buttonName,
                              {show([&info] { return createGameScene(info.id); }), choosePuzzle}));
-        stops.back().isMiniGame = true;
+        stops.back().swipes = swipesIn(info.id);
     }
 }
 

@@ -8,7 +8,7 @@ namespace harness {
 struct Stop {
     std::string name;
     std::function<void(Game&)> visit;
-    bool isMiniGame = false;
+    int swipes = 0;  // of playOn, that bring a mini-game to a lively moment; 0 for any other screen
 };
 
 // Every screen and pop-up. The screenshots, the benchmark and a test all take this tour.

@@ -17,6 +17,7 @@ constexpr double kTurnSeconds = 0.2;
 constexpr double kPauseAfterMismatch = 0.3;
 constexpr double kPauseAfterBoard = 1;
 
+constexpr Vec2 kTableCentre{384, 568};
 constexpr Size kCardReach{100, 100};
 constexpr int kBackPicture = 0;
 constexpr int kFaceZ = 10;
@@ -57,6 +58,7 @@ MemoryCards::MemoryCards() : MiniGameScreen(MiniGame::MemoryCards), table(random
 void MemoryCards::init() {
     addGarden(*this);
     addChildrenOnLawn(*this);
+    addChildAt(Sprite::create("AdditionalGames/Memory/Tray.png"), kTableCentre);
     addBackButton(BackSpot::Bottom);
     setMode();
     showScore();

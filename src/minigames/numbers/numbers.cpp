@@ -20,6 +20,7 @@ constexpr int kShortestSwipe = 6;
 constexpr float kSideMargins = 20;
 constexpr float kBoardInset = 12;
 constexpr float kCardGap = 5;
+constexpr float kTraySide = 768;
 
 // The board is as wide as the screen, and stands a sixth of the way up.
 GridLayout boardLayout() {
@@ -68,6 +69,10 @@ void Numbers::init() {
 void Numbers::createCardArr() {
     const GridLayout layout = boardLayout();
     const float side = layout.pitch - kCardGap;
+    const Vec2 middle =
+        (layout.centreOf(Cards::kCells.front()) + layout.centreOf(Cards::kCells.back())) * 0.5F;
+    addChildAt(Sprite::create("AdditionalGames/Numbers/Tray.png"), middle)->scale =
+        visibleArea().size.width / kTraySide;
     for (Cell cell : Cards::kCells) {
         cards[cell] = addChildAt(CardSprite::createCard(side), layout.centreOf(cell));
         cards[cell]->setNumber(board.at(cell));

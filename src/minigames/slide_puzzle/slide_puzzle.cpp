@@ -14,6 +14,7 @@ using namespace engine;
 constexpr GridLayout kLayout{{184, 214}, 200};
 constexpr Vec2 kBoardCentre = kLayout.centreOf({1, 1});
 constexpr Vec2 kModelCentre{384, 884};
+constexpr Vec2 kChoiceCentre{384, 506};
 constexpr Vec2 kThumbnailCentres[] = {{544, 661}, {224, 661}, {224, 351}, {544, 351}};
 constexpr float kThumbnailScale = 0.8F;
 constexpr int kPictureZ = 9;
@@ -52,19 +53,20 @@ void SlidePuzzle::onBack() {
 }
 
 void SlidePuzzle::offerPictures() {
+    choice.push_back(addChildAt(Sprite::create(asset("Tray")), kChoiceCentre));
     for (int number = 1; Vec2 centre : kThumbnailCentres) {
         const auto thumbnail = addChildAt(Button::create(asset(number, "mini")), centre, kPictureZ);
         thumbnail->scale = kThumbnailScale;
         thumbnail->addChildAt(Sprite::create(asset("miniFrame")), thumbnail->size.centre(), kFrameZ);
         thumbnail->onTap = [this, number] { choosePicture(number); };
-        thumbnails.push_back(thumbnail);
+        choice.push_back(thumbnail);
         ++number;
     }
 }
 
 void SlidePuzzle::choosePicture(int number) {
     picture = number;
-    for (Ref<Node>& thumbnail : thumbnails) discard(thumbnail);
+    for (Ref<Node>& part : choice) discard(part);
 
     addChildAt(Sprite::create(asset("Panel")), kBoardCentre, kPictureZ);
     for (Cell cell : tiles.kCells) {

@@ -31,7 +31,7 @@ private:
 
     PuzzleBoard board;
     Grid<engine::Ref<engine::Node>, PuzzleBoard::kSide> tiles;
-    std::vector<engine::Ref<engine::Node>> thumbnails;
+    std::vector<engine::Ref<engine::Node>> choice;  // the four thumbnails and their tray
     SwipeReader swipe;
     int picture = 0;  // from 1, once chosen
     bool moving = false;
