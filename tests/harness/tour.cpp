@@ -191,7 +191,7 @@ void addGames(std::vector<Stop>& stops) {
          stop("puzzle-choice", {show([] { return createGameScene(MiniGame::SlidePuzzle); })}),
          stop("full-well", {show(fullWell)}),
          numbersEnding("numbers-won", {{1024, 1024, 512, 256, 16, 32, 64, 128}}),
-         numbersEnding("numbers-lost", {{8, 16, 32, 64, 64, 32, 16, 8, 8, 16, 32, 64, 128, 256, 512, 512}})});
+         numbersEnding("numbers-lost", {{0, 16, 32, 64, 64, 32, 16, 8, 0, 16, 32, 64, 128, 256, 512, 512}})});
     for (const MiniGameInfo& info : kMiniGames) {
         const Step teach = [&info](Game& game) {
             const auto button = game.findAll("HowToPlayButton.png").at(static_cast<size_t>(info.id));
