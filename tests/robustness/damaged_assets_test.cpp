@@ -63,11 +63,14 @@ TEST(DamagedAssets, EveryScreenRunsWithSomeMissingOrBroken) {
 TEST(DamagedAssets, EveryScreenRunsOnTheRealBackends) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);  // or a hung test could not be interrupted
     forEachSeed(2, [](Dice& dice) {
         const DamagedAssets assets(dice, dice.pick({1, 3}));
         {
             // Small, because every frame is painted in software.
             platform::SdlGraphics graphics(assets.path, mivu::kDesignSize, engine::Size{96, 142});
+            graphics.openWindow("Mivu", {});
+            SDL_RenderSetVSync(graphics.sdlRenderer(), 0);  // or the test would run in real time
             platform::SdlAudio audio(assets.path);
             playEveryScreen({.graphics = &graphics, .audio = &audio, .assets = assets.path}, dice, 1);
             for (const fs::path& file : art::listSources(assets.path / "Audio", ".mp3")) {
