@@ -113,6 +113,7 @@ engine::LoadedTexture SdlGraphics::startLoading(const std::filesystem::path& fil
     decoding[texture.id] = std::async([file] {
         Surface surface(IMG_Load(file.c_str()));
         if (!surface) complain("cannot decode " + file.string());
+        SDL_TLSCleanup();  // SDL frees its error text by itself only on threads of its own making
         return surface;
     });
     return texture;
