@@ -13,6 +13,12 @@ constexpr int kBufferSamples = 1024;
 constexpr int kAnyChannel = -1;
 constexpr int kForEver = -1;
 
+// SDL_mixer leaves some broken files open, so the file is closed here.
+Mix_Chunk* loadEffect(const std::filesystem::path& file) {
+    const Handle<SDL_RWops, SDL_RWclose> source(SDL_RWFromFile(file.c_str(), "rb"));
+    return source ? Mix_LoadWAV_RW(source.get(), 0) : nullptr;
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path assets) : assets(std::move(assets)) {
@@ -49,7 +55,7 @@ void SdlAudio::sleep() {
 Mix_Chunk* SdlAudio::effect(const std::string& asset) {
     if (!isOpen) return nullptr;
     const auto [entry, isNew] = effects.try_emplace(asset);
-    if (isNew) entry->second.reset(Mix_LoadWAV((assets / asset).c_str()));
+    if (isNew) entry->second.reset(loadEffect(assets / asset));
     return entry->second.get();
 }
 
