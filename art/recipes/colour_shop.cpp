@@ -8,9 +8,6 @@
 namespace art {
 namespace {
 
-constexpr const char* kBuyGreen = "#7ccb5a";
-constexpr const char* kArrowGold = "#ffc94d";
-
 // The paints of the page dots and of the buy-all buttons, from the left.
 constexpr const char* kRainbow[] = {"red", "orange", "yellow", "green", "turquoise", "blue", "purple"};
 static_assert(std::size(kRainbow) >= mivu::kColoringPageCount);
@@ -66,8 +63,8 @@ void orderPagers(Bakery& bakery) {
         order(bakery, std::to_string(page), pager);
     }
     const Svg icons = Svg::load("parts/home_icons.svg");
-    order(bakery, "larrow", iconButton(96, 76, kArrowGold, icons.part("previous")));
-    order(bakery, "rarrow", iconButton(96, 76, kArrowGold, icons.part("next")));
+    order(bakery, "larrow", iconButton(96, 76, palette::kArrowGold, icons.part("previous")));
+    order(bakery, "rarrow", iconButton(96, 76, palette::kArrowGold, icons.part("next")));
 }
 
 void orderChildSwitches(Bakery& bakery) {
@@ -82,8 +79,8 @@ void orderChildSwitches(Bakery& bakery) {
 }
 
 Svg withPrice(Svg drawing, mivu::Price price) {
-    const char* currency = price.currency == mivu::Currency::Gold ? "coin" : "crystal";
-    return drawing.setText("price", std::to_string(price.amount)).place(sharedIcon(currency), "", "currency");
+    return drawing.setText("price", std::to_string(price.amount))
+        .place(currencyIcon(price.currency), "", "currency");
 }
 
 void orderOffers(Bakery& bakery) {
@@ -106,7 +103,7 @@ void orderBoard(Bakery& bakery) {
     board.place(panel(board.width(), board.height() - kBoardTop).remove("stitches"), translate(0, kBoardTop),
                 "panel");
     order(bakery, "place", board);
-    order(bakery, "ok", iconButton(176, 90, kBuyGreen, sharedIcon("tick")));
+    order(bakery, "ok", iconButton(176, 90, palette::kYesGreen, sharedIcon("tick")));
 }
 
 }  // namespace

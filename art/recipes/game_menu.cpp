@@ -95,7 +95,7 @@ void orderGameMenu(Bakery& bakery) {
     orderTrophies(bakery);
     // It closes the how-to-play pictures; the creation screens share it.
     bakery.picture("UI/ChildCreationScene/DoneButton.png",
-                   iconButton(220, 90, "#7ccb5a", sharedIcon("tick")));
+                   iconButton(220, 90, palette::kYesGreen, sharedIcon("tick")));
     bakery.picture(
         "UI/GameSelectionScene/GameOver.png",
         Svg::load("templates/game_menu/result.svg").place(panel(474, 366, kResultPaper), "", "board"));

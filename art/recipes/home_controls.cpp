@@ -24,8 +24,8 @@ constexpr IconButton kIconButtons[] = {
     {"UI/Main/Wash_Button.png", 112, 112, "#4fb6e8", "shower"},
     {"UI/Main/Light_Button.png", 112, 112, "#7f7be0", "bulb"},
     {"UI/Main/Back_Button.png", 96, 64, palette::kRed, "go-back"},
-    {"UI/ShopUI/Left_Button.png", 80, 64, "#ffc94d", "previous"},
-    {"UI/ShopUI/Right_Button.png", 80, 64, "#ffc94d", "next"},
+    {"UI/ShopUI/Left_Button.png", 80, 64, palette::kArrowGold, "previous"},
+    {"UI/ShopUI/Right_Button.png", 80, 64, palette::kArrowGold, "next"},
 };
 
 struct RoomButton {
@@ -72,8 +72,9 @@ void orderPopups(Bakery& bakery) {
                    Svg::load("templates/level_up.svg").place(panel(474, 390), "", "board"));
     // Without stitches, which would cross the longest messages.
     bakery.picture("UI/ShopUI/NotEnoughMoneyBack.png", panel(418, 250).remove("stitches"));
-    bakery.picture("UI/ShopUI/NotEnoughMoneyOK.png",
-                   buttonFace(160, 64, "#7ccb5a").place(sharedIcon("tick"), translate(80, 30, 0.56)));
+    bakery.picture(
+        "UI/ShopUI/NotEnoughMoneyOK.png",
+        buttonFace(160, 64, palette::kYesGreen).place(sharedIcon("tick"), translate(80, 30, 0.56)));
 }
 
 }  // namespace

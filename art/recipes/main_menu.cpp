@@ -52,7 +52,8 @@ void orderMainMenu(Bakery& bakery) {
     bakery.picture(
         "UI/MainMenu/DailyRewards/bg.png",
         Svg::load("templates/daily_reward/panel.svg").place(panel(394, 472).remove("stitches"), "", "board"));
-    bakery.picture("UI/MainMenu/DailyRewards/ok.png", iconButton(160, 72, "#7ccb5a", sharedIcon("tick")));
+    bakery.picture("UI/MainMenu/DailyRewards/ok.png",
+                   iconButton(160, 72, palette::kYesGreen, sharedIcon("tick")));
     for (size_t index = 0; index < kDailyRewards.size(); ++index) orderDay(bakery, index);
 
     std::string privacy = readSource("pages/privacy.html");

@@ -15,4 +15,8 @@ constexpr const char* kLilac = "#b9a8f5";
 constexpr const char* kRed = "#f2645a";
 constexpr const char* kWhite = "#ffffff";
 
+// Buttons that say yes or buy, and the arrows that step through things.
+constexpr const char* kYesGreen = "#7ccb5a";
+constexpr const char* kArrowGold = "#ffc94d";
+
 }  // namespace art::palette

@@ -11,8 +11,6 @@
 namespace art {
 namespace {
 
-constexpr const char* kBuyColour = "#7ccb5a";
-
 // Many items share a tag, so tags are gathered by the name of their picture.
 using Tags = std::map<std::string, Svg>;
 
@@ -35,7 +33,7 @@ void markAsSet(Svg& drawing) {
 template <typename Item>
 void addTagsOf(const Item& item, Tags& tags) {
     if (const std::string name = pricePicture(item); !tags.contains(name)) {
-        Svg drawing = tag("templates/try_on/price.svg", kBuyColour, item.price);
+        Svg drawing = tag("templates/try_on/price.svg", palette::kYesGreen, item.price);
         if (name != pricePicture(item.price)) markAsSet(drawing);
         tags.emplace(name, drawing);
     }

@@ -2,6 +2,7 @@
 
 #include "recipes/button.h"
 #include "recipes/child/figure.h"
+#include "recipes/palette.h"
 #include "recipes/panel.h"
 #include "recipes/recipes.h"
 #include "recipes/room.h"
@@ -104,7 +105,7 @@ void orderTutorial(Bakery& bakery) {
     for (const Edition& edition : kEditions) {
         const auto asset = [&](const std::string& name) { return "UI/Tutorial/" + name + edition.ending; };
         bakery.picture(asset("Next"), drawButton(edition.next, "arrow-right", "#4fb6e8"));
-        bakery.picture(asset("Done"), drawButton(edition.done, "tick", "#7ccb5a"));
+        bakery.picture(asset("Done"), drawButton(edition.done, "tick", palette::kYesGreen));
         for (int count = 1; count <= kPageCount; ++count) {
             const std::string page = std::to_string(count);
             bakery.picture(asset("Tutorial" + page),

@@ -69,7 +69,7 @@ void orderRefusal(Bakery& bakery, const Svg& ok) {
 }  // namespace
 
 void orderWheel(Bakery& bakery) {
-    const Svg ok = iconButton(180, 80, "#7ccb5a", sharedIcon("tick"));
+    const Svg ok = iconButton(180, 80, palette::kYesGreen, sharedIcon("tick"));
     orderPrizes(bakery);
     orderButtons(bakery, ok);
     orderRefusal(bakery, ok);

@@ -141,6 +141,21 @@ TEST(TryOn, TheTagGoesWithATryOnThatTheBackgroundPutBack) {
     }
 }
 
+TEST(TryOn, SavingTheBalanceDoesNotLetALevelPayTwice) {
+    Game game;
+    childData->experience = 300;
+    childData->SaveAllData();  // as the wash that earned it does
+    game.open(Screen::Bathroom);
+    ASSERT_EQ(childData->money, 550);
+    game.open(Screen::Wardrobe);
+    game.tap("Back_Button.png");
+
+    game.killAndRestart();
+    game.open(Screen::Bathroom);
+    EXPECT_EQ(childData->level, 2);
+    EXPECT_EQ(childData->money, 550);
+}
+
 TEST(TryOn, ThePopUpOpensOnceAndBlocksNothing) {
     for (const auto& [screen, button] : kShops) {
         Game game({.level = 5});

@@ -37,8 +37,10 @@ Ref<Sprite> LevelUpPopup() {
 }  // namespace
 
 void ShowLevelUp(Node& screen, int z) {
-    if (std::exchange(childData->levelUpPending, false))
-        screen.addChildAt(LevelUpPopup(), visibleArea().centre(), z);
+    if (!std::exchange(childData->levelUpPending, false)) return;
+    // The shops save the balance without the level, so an unsaved level would pay again at the next start.
+    childData->SaveAllData();
+    screen.addChildAt(LevelUpPopup(), visibleArea().centre(), z);
 }
 
 }  // namespace mivu

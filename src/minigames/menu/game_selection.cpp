@@ -90,7 +90,6 @@ void GameSelection::init() {
 
 void GameSelection::update(float /*seconds*/) {
     childData->LevelUp();
-    if (childData->levelUpPending) childData->SaveAllData();
     ShowLevelUp(*this);
 }
 
