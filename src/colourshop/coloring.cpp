@@ -41,6 +41,7 @@ Ref<Scene> Coloring::createScene() {
 }
 
 void Coloring::init() {
+    preloadEffect(kClickSound);
     addChild(userInterface.moneyBar, kMoneyBarZ);
     userInterface.ShowMoney();
     addChildAt(Sprite::create("UI/Coloring/bg.png"), visibleArea().centre());

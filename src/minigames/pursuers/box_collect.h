@@ -7,7 +7,7 @@
 
 namespace mivu {
 
-// The child is dragged about the lawn to pick up toys, while more and more ticklers wander over it.
+// The child is dragged about the lawn to pick up toys, while more and more fuzzballs wander over it.
 class BoxCollect : public MiniGameScreen {
 public:
     static engine::Ref<engine::Scene> createScene();
