@@ -8,7 +8,7 @@
 namespace mivu {
 namespace {
 
-constexpr engine::Fade kFadeToLoading{0.5, {73, 49, 22}};
+constexpr engine::Fade kFadeToLoading{0.5, kFadeBrown};
 constexpr engine::Fade kFadeToMenu{0.5, engine::kBlack};
 
 void updateRecord(const MiniGameInfo& game, int score) {

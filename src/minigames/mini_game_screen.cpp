@@ -18,7 +18,7 @@ constexpr int kLoneScoreZ = 10000;
 
 engine::TextStyle readoutStyle(engine::Colour colour) {
     // The outline keeps the figures readable on whatever scenery the player has bought.
-    const engine::Colour outline = colour == engine::kWhite ? engine::Colour{90, 58, 38} : engine::kWhite;
+    const engine::Colour outline = colour == engine::kWhite ? kInk : engine::kWhite;
     return {kCooperFont, kReadoutSize, colour, outline, 4};
 }
 

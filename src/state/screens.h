@@ -41,6 +41,9 @@ struct ScreenEntry {
 // The application says at launch how each screen is made.
 void setScreenTable(std::span<const ScreenEntry> entries);
 
+// The colour that the screen fades through on the way into the garden and out of a mini-game.
+inline constexpr engine::Colour kFadeBrown{73, 49, 22};
+
 // Replaces the running screen directly. Does nothing for a screen that the table lacks.
 void openScreen(Screen screen, engine::Fade fade = {});
 

@@ -8,6 +8,9 @@ namespace mivu {
 inline constexpr const char* kCooperFont = "Fonts/Cooper.ttf";
 inline constexpr const char* kMarkerFont = "Fonts/Marker Felt.ttf";
 
+// The brown in which the pictures are outlined, for text that has to match them.
+inline constexpr engine::Colour kInk{90, 58, 38};
+
 // The text or picture name for the player's language.
 inline const char* localized(const char* english, const char* russian) {
     return childData->language == Language::Russian ? russian : english;

@@ -13,7 +13,6 @@ using namespace engine;
 
 constexpr size_t kLongestName = 8;
 constexpr const char* kMarkEnding = "GenderField.png";
-constexpr Colour kInk{90, 58, 38};
 
 std::string genderPicture(Gender gender, const char* ending) {
     constexpr EnumArray<Gender, const char*, kGenderChoices.size(), 1> kWords{{"Male", "Female", "Inter"}};

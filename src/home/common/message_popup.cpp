@@ -14,7 +14,6 @@ using namespace engine;
 
 constexpr float kTextX = 209;
 constexpr float kTextWidth = 360;
-constexpr Colour kOutline{90, 58, 38};
 
 struct OpenMessage : Node {
     explicit OpenMessage(std::string_view english) : english(english) {}
@@ -38,7 +37,7 @@ void MessagePopup::showOn(Node& screen) const {
         popup->addChildAt(Sprite::create("UI/ShopUI/NotEnoughMoneyBack.png"), visibleArea().centre());
 
     // White needs an outline to stand out from the cream board.
-    const TextStyle style{kCooperFont, 33, colour, kOutline, colour == kWhite ? 3.0F : 0.0F};
+    const TextStyle style{kCooperFont, 33, colour, kInk, colour == kWhite ? 3.0F : 0.0F};
     const auto text = panel->addChildAt(Label::create(localized(english, russian), style), {kTextX, textY});
     text->shrinkToFit(kTextWidth);
 

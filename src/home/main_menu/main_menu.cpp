@@ -20,7 +20,7 @@ constexpr int kButtonZ = 1;
 constexpr int kRewardPanelZ = 1000;
 constexpr double kPulseSeconds = 0.7;
 constexpr float kPulseScale = 1.1F;
-constexpr Fade kFadeToGarden{0.4, {73, 49, 22}};
+constexpr Fade kFadeToGarden{0.4, kFadeBrown};
 
 void pulse(Node& node) {
     node.runAction(repeatForever(sequence({scaleTo(kPulseSeconds, kPulseScale), scaleTo(kPulseSeconds, 1)})));

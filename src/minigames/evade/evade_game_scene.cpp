@@ -1,5 +1,6 @@
 #include "minigames/evade/evade_game_scene.h"
 
+#include "catalogue/scenery.h"
 #include "engine/action.h"
 #include "engine/services.h"
 #include "engine/sprite.h"
@@ -13,7 +14,6 @@ using namespace engine;
 
 constexpr const char* kSwerveSound = "Audio/Evasion.mp3";
 constexpr Size kHeroBox{50, 90};
-constexpr float kDesignWidth = 768;
 constexpr double kSwipeShare = 0.013;
 constexpr double kSwerveSeconds = 0.03;
 constexpr double kFallInScreens = 1.5;
@@ -33,7 +33,7 @@ Ref<Node> createPart(const BlockPart& part) {
     Ref<Node> sprite = Sprite::create(std::string("AdditionalGames/Evade/") + part.picture);
     const float across = static_cast<float>(part.alignment) / static_cast<float>(Alignment::Right);
     sprite->anchor = {across, 0.5};
-    sprite->position = {across * kDesignWidth, visibleArea().top() + sprite->size.height};
+    sprite->position = {across * kSceneSize.width, visibleArea().top() + sprite->size.height};
     sprite->body = part.sensorWidth > 0 ? boxBody(kScoringTag, {part.sensorWidth, 1})
                                         : boxBody(kObstacleTag, sprite->size);
     return sprite;

@@ -1,4 +1,5 @@
 #include "minigames/numbers/card_sprite.h"
+#include "state/text.h"
 
 #include <algorithm>
 
@@ -16,7 +17,6 @@ struct CardLook {
 
 constexpr Colour kDarkInk{119, 110, 101};
 constexpr Colour kLightInk{249, 246, 242};
-constexpr Colour kOutline{90, 58, 38};
 
 constexpr CardLook kLooks[] = {
     {0, {204, 192, 179, 180}, kDarkInk, 50}, {2, {238, 228, 218}, kDarkInk, 50},
@@ -64,7 +64,7 @@ void CardSprite::setNumber(int number) {
     numberLabel->setStyle({.font = kFont,
                            .size = look.fontSize,
                            .colour = look.ink,
-                           .outlineColour = light ? kOutline : look.ink,
+                           .outlineColour = light ? kInk : look.ink,
                            .outlineWidth = light ? 3.0F : 1.0F});
     numberLabel->setText(number > 0 ? std::to_string(number) : "");
 }
