@@ -1,7 +1,8 @@
 #include "minigames/numbers/card_sprite.h"
-#include "state/text.h"
 
 #include <algorithm>
+
+#include "state/text.h"
 
 namespace mivu {
 namespace {
