@@ -5,7 +5,6 @@ namespace art::palette {
 
 constexpr const char* kOutline = "#5a3a26";
 constexpr const char* kCream = "#fff3d6";
-constexpr const char* kWood = "#8a5d3b";
 constexpr const char* kSky = "#7fd0f7";
 constexpr const char* kGrass = "#a6df72";
 constexpr const char* kSun = "#ffe27a";
