@@ -44,6 +44,12 @@ void SdlAudio::wake() {
 }
 
 void SdlAudio::sleep() {
+    closeDevice();
+    // Even with no device open, SDL keeps a thread that watches for new ones.
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::closeDevice() {
     if (!isOpen) return;
     if (Mix_Music* music = playing.empty() ? nullptr : track(playing)) sleptAt = Mix_GetMusicPosition(music);
     effects.clear();

@@ -30,6 +30,7 @@ public:
     void wake();
 
 private:
+    void closeDevice();
     Mix_Chunk* effect(const std::string& asset);
     Mix_Music* track(const std::string& asset);
 

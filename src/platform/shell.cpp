@@ -13,8 +13,8 @@ using Steady = std::chrono::steady_clock;
 
 // After a longer stall the game skips the time, in place of racing through it.
 constexpr int kMostStepsAtOnce = 5;
-// SDL only notices a signal when it looks for events.
-constexpr int kBackgroundWakeMilliseconds = 250;
+// A signal ends the wait at once, unless it slips in just before the wait begins.
+constexpr int kBackgroundWakeMilliseconds = 10'000;
 
 std::filesystem::path existingAssets() {
     std::filesystem::path folder = assetsFolder();
