@@ -11,7 +11,7 @@ struct Fruit {
 };
 
 const Fruit kFruits[] = {
-    {"apple", "#fff0b8"}, {"banana", "#ffe265"}, {"carrot", "#ff9638"},
+    {"apple", "#fff0b8"},  {"banana", "#ffe265"}, {"carrot", "#ff9638"},
     {"orange", "#ffc04a"}, {"tomato", "#ff7a66"},
 };
 
@@ -29,7 +29,7 @@ constexpr Trail kTrails[] = {
 };
 
 constexpr const char* kTemplateJuice = "#ff7a66";
-constexpr double kFruitSize = 80;    // the area that a swipe has to cross
+constexpr double kFruitSize = 80;  // the area that a swipe has to cross
 constexpr double kSplashSize = 128;
 
 void orderFruits(Bakery& bakery) {
@@ -50,8 +50,8 @@ void orderFruits(Bakery& bakery) {
         frames.push_back({fruit.name + ".png", centred(fruit.name, kFruitSize)});
         frames.push_back({fruit.name + "-1.png", half(fruit, translate(kFruitSize / 2, kFruitSize / 2))});
         frames.push_back({fruit.name + "-2.png", half(fruit, translate(0, kFruitSize / 2) + " scale(-1 1)")});
-        frames.push_back(
-            {fruit.name + "-3.png", centred("splash", kSplashSize).recolour({{kTemplateJuice, fruit.juice}})});
+        frames.push_back({fruit.name + "-3.png",
+                          centred("splash", kSplashSize).recolour({{kTemplateJuice, fruit.juice}})});
     }
     bakery.sheet(kFolder + "Fruits.plist", frames);
 }

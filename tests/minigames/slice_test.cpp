@@ -63,7 +63,8 @@ TEST(Slice, ABotScoresForEveryFruitAndComboAndIsPaidWhenTheClockRunsOut) {
     EXPECT_EQ(arcade.audio.count("AdditionalGames/Slice/throw.mp3"), 21);
     EXPECT_GT(combos.size(), 3U);
 
-    const int score = arcade.audio.count("AdditionalGames/Slice/splatter.mp3") + static_cast<int>(combos.size());
+    const int score =
+        arcade.audio.count("AdditionalGames/Slice/splatter.mp3") + static_cast<int>(combos.size());
     ASSERT_GE(score, 50);
     const int medals = 1 + (score >= 55) + (score >= 60);
     arcade.expectPayout({.earnings = 2 * score, .moodGain = 2, .best = score, .medals = medals});

@@ -17,8 +17,10 @@ constexpr float kFrameBorder = 3;
 void ObstacleRun::setUpField(std::string_view background) {
     const Rect view = visibleArea();
     addChildAt(Sprite::create(background), view.centre());
-    addChildAt(Node::create(), view.centre())->body = Body{
-        .shape = Body::Shape::EdgeBox, .size = view.size, .border = kFrameBorder, .collisionBitmask = kObstacleTag};
+    addChildAt(Node::create(), view.centre())->body = Body{.shape = Body::Shape::EdgeBox,
+                                                           .size = view.size,
+                                                           .border = kFrameBorder,
+                                                           .collisionBitmask = kObstacleTag};
     physics().onContactBegin = [this](const Contact& contact) { onContactBegin(contact); };
     showScore(loneScoreReadout());
 }

@@ -7,8 +7,8 @@ namespace mivu {
 // The flight of something thrown. Gravity pulls down, in units a second squared.
 class ParabolaAction : public engine::IntervalAction {
 public:
-    static engine::Ref<engine::Action> create(engine::Vec2 startPosition, engine::Vec2 velocity, float gravity,
-                                              double duration) {
+    static engine::Ref<engine::Action> create(engine::Vec2 startPosition, engine::Vec2 velocity,
+                                              float gravity, double duration) {
         return std::make_shared<ParabolaAction>(startPosition, velocity, gravity, duration);
     }
 
