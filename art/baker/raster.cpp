@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <memory>
+
+#include "baker/coverage.h"
 
 namespace art {
 namespace {
@@ -117,9 +120,19 @@ void Raster::savePng(const std::filesystem::path& path) const {
     image.height = height;
     image.format = PNG_FORMAT_RGBA;
     image.flags = PNG_IMAGE_FLAG_FAST;  // unfiltered rows are also the quickest to read back
-    if (!png_image_write_to_file(&image, path.c_str(), 0, straight.data(), 0, nullptr)) {
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, straight.data(), 0, nullptr))
         throw std::runtime_error(image.message);
-    }
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, straight.data(), 0, nullptr))
+        throw std::runtime_error(image.message);
+    bytes.resize(size);
+    constexpr size_t kEndChunkBytes = 12;
+    bytes.insert(bytes.size() - kEndChunkBytes, coverageChunk(*this));
+
+    std::ofstream file(path, std::ios::binary);
+    if (!file.write(bytes.data(), std::ssize(bytes)) || !file.flush())
+        throw std::runtime_error("cannot write " + path.string());
 }
 
 }  // namespace art

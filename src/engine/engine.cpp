@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/quad_geometry.h"
+
 namespace engine {
 namespace {
 
@@ -67,9 +69,27 @@ void Engine::draw() {
     const Rect visible = visibleArea();
     const float scale = pixelsPerUnit();
     const Transform toPixels{{scale, 0}, {0, -scale}, Vec2{-visible.left(), visible.top()} * scale};
-    quads.clear();
-    stage.paint({quads, textures, {{}, backends.graphics.pixelSize()}, scale, toPixels, {}}, visible);
-    backends.graphics.present(quads);
+    const Rect screen{{}, backends.graphics.pixelSize()};
+    drawing.clear();
+    stage.paint({drawing, textures, screen, scale, toPixels, {}}, visible);
+    drawing.dropHidden(screen);
+
+    // A still screen costs only its own work: the window keeps showing what it was last given.
+    if (mustDraw || stage.changes() != presentedChanges || screen != presentedScreen ||
+        drawing.quads != presented) {
+        backends.graphics.present(drawing.quads);
+        std::swap(presented, drawing.quads);
+        presentedChanges = stage.changes();
+        presentedScreen = screen;
+        mustDraw = false;
+        ++stats.presented;
+        stats.lastFilled = 0;
+        for (const Quad& quad : presented) stats.lastFilled += coveredPixels(quad, screen);
+        stats.lastFilled /= double(screen.size.width) * screen.size.height;
+        stats.filled += stats.lastFilled;
+    } else {
+        ++stats.unchanged;
+    }
     textures.endFrame();
 }
 
@@ -86,6 +106,7 @@ void Engine::enterBackground() {
 void Engine::enterForeground() {
     if (!inBackground) return;
     inBackground = false;
+    redraw();
     touches.cancel();
     application.onEnterForeground();
     stage.notifyAll(&Node::onForeground);

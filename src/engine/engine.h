@@ -6,6 +6,14 @@
 
 namespace engine {
 
+// What drawing has cost so far.
+struct FrameStats {
+    uint64_t presented = 0;  // frames drawn and shown
+    uint64_t unchanged = 0;  // frames that would have shown what the window showed, so were not drawn
+    double lastFilled = 0;   // pixels that the last frame shown filled, in screens
+    double filled = 0;       // the same, over every frame shown
+};
+
 // Everything that differs between a desktop, a phone and a test.
 struct Backends {
     Graphics& graphics;
@@ -44,11 +52,14 @@ public:
     // Advances the game by one frame interval, then commits what it flushed.
     void step();
     void draw();
+    // The next frame is drawn even if it shows what the window showed: its picture is gone or stale.
+    void redraw() { mustDraw = true; }
     // Both do nothing when the game is already there. Going to the background commits the settings.
     void enterBackground();
     void enterForeground();
 
     bool isLooping() const { return looping; }
+    const FrameStats& frameStats() const { return stats; }
     double frameInterval() const { return interval; }
     Rect visibleArea() const;
 
@@ -72,7 +83,12 @@ private:
     double interval = 0;
     bool looping = true;
     bool inBackground = false;
-    std::vector<Quad> quads;
+    DrawList drawing;
+    std::vector<Quad> presented;
+    Rect presentedScreen;
+    uint64_t presentedChanges = 0;
+    bool mustDraw = true;
+    FrameStats stats;
 };
 
 }  // namespace engine

@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "engine/frame_cache.h"
+#include "engine/quad_geometry.h"
 #include "engine/texture_cache.h"
 
 namespace engine {
 namespace {
+
+// Enough for the panels and backdrops that stack on a screen; each one more costs every quad below it.
+constexpr size_t kMostHiders = 8;
+constexpr uint8_t kOpaqueAlpha = 255;
 
 std::array<Vec2, 4> cornersOf(const Rect& area) {
     return {area.at({0, 1}), area.at({1, 1}), area.at({1, 0}), area.at({0, 0})};
@@ -18,10 +23,55 @@ bool liesOutside(const std::array<Vec2, 4>& corners, const Rect& area) {
     return right <= area.left() || left >= area.right() || top <= area.bottom() || bottom >= area.top();
 }
 
+float areaOf(const Rect& area) {
+    return area.size.width * area.size.height;
+}
+
 }  // namespace
 
+void DrawList::clear() {
+    quads.clear();
+    hides.clear();
+}
+
+void DrawList::add(const Quad& quad, const Rect& hidden) {
+    quads.push_back(quad);
+    hides.push_back(hidden);
+}
+
+void DrawList::dropHidden(const Rect& screen) {
+    std::vector<Rect> hiders;
+    size_t kept = quads.size();
+    for (size_t index = quads.size(); index-- > 0;) {
+        Quad& quad = quads[index];
+        Rect shown = intersection(boundsOf(quad), drawableArea(quad, screen));
+        if (isEmpty(shown) ||
+            std::ranges::any_of(hiders, [&](const Rect& hider) { return hider.contains(shown); }))
+            continue;
+        // A backdrop half under a panel is drawn only where it shows.
+        if (isUpright(quad)) {
+            const Rect whole = shown;
+            for (const Rect& hider : hiders) shown = remainder(shown, hider);
+            if (isEmpty(shown)) continue;
+            if (shown != whole) narrowTo(quad, shown);
+        }
+        --kept;
+        quads[kept] = quads[index];
+        hides[kept] = hides[index];
+        if (isEmpty(hides[index])) continue;
+        if (hiders.size() < kMostHiders) {
+            hiders.push_back(hides[index]);
+        } else if (Rect& smallest = *std::ranges::min_element(hiders, {}, areaOf);
+                   areaOf(smallest) < areaOf(hides[index])) {
+            smallest = hides[index];
+        }
+    }
+    quads.erase(quads.begin(), quads.begin() + std::ptrdiff_t(kept));
+    hides.erase(hides.begin(), hides.begin() + std::ptrdiff_t(kept));
+}
+
 void Painter::fill(const Rect& area, Colour colour) const {
-    draw(nullptr, cornersOf(area), {}, colour);
+    draw(nullptr, cornersOf(area), {{}, {1, 1}}, colour);
 }
 
 void Painter::draw(const SpriteFrame& frame, Colour colour) const {
@@ -37,11 +87,31 @@ void Painter::draw(Texture* texture, const std::array<Vec2, 4>& corners, const R
     Quad quad{kNoTexture, corners, source, colour, clip};
     for (Vec2& corner : quad.corners) corner = toPixels.apply(corner);
     if (colour.a == 0 || liesOutside(quad.corners, clip.value_or(screen))) return;
+
+    // A plain colour hides all it covers, and a picture the part of it that is opaque.
+    std::optional<Quad> opaquePart;
     if (texture) {
         quad.texture = textures.use(*texture);
         if (quad.texture == kNoTexture) return;
+        const Coverage& coverage = texture->pixels.coverage;
+        const Rect drawn = intersection(source, coverage.drawn);
+        if (isEmpty(drawn)) return;
+        // The corners of any other shape are not where a part of the source would land.
+        if (!coverage.drawn.contains(source) && isParallelogram(quad)) narrowSource(quad, drawn);
+        quad.opaque = colour.a == kOpaqueAlpha && coverage.opaque.contains(quad.source);
+        if (const Rect hiding = intersection(quad.source, coverage.opaque);
+            colour.a == kOpaqueAlpha && !isEmpty(hiding) && isParallelogram(quad)) {
+            narrowSource(opaquePart.emplace(quad), hiding);
+        }
+    } else {
+        quad.opaque = colour.a == kOpaqueAlpha;
+        if (quad.opaque) opaquePart = quad;
     }
-    quads.push_back(quad);
+
+    Rect hidden;
+    if (opaquePart && isUpright(*opaquePart))
+        hidden = intersection(boundsOf(*opaquePart), drawableArea(quad, screen));
+    list.add(quad, hidden);
 }
 
 }  // namespace engine

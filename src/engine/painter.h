@@ -8,9 +8,21 @@ class TextureCache;
 struct SpriteFrame;
 struct Texture;
 
+// A frame's quads in the order they are drawn, each with the part of the screen that it wholly hides.
+struct DrawList {
+    std::vector<Quad> quads;
+    std::vector<Rect> hides;  // pixels, upright; of no size where it hides nothing
+
+    void clear();
+    void add(const Quad& quad, const Rect& hidden);
+    // Takes out each quad that the later ones wholly hide, or that falls outside the screen. The frame
+    // shows the same.
+    void dropHidden(const Rect& screen);
+};
+
 // Turns what a node draws, in its own coordinates, into the frame's quads. Passed by value down the tree.
 struct Painter {
-    std::vector<Quad>& quads;
+    DrawList& list;
     TextureCache& textures;
     Rect screen;
     float pixelsPerUnit;

@@ -15,7 +15,10 @@ void Stage::step(double seconds) {
         touches.cancel();
         running->coast(seconds);
         fadeElapsed += seconds;
-        if (fadeElapsed + kTimeTolerance >= fade.seconds) running = std::exchange(incoming, nullptr);
+        if (fadeElapsed + kTimeTolerance >= fade.seconds) {
+            running = std::exchange(incoming, nullptr);
+            ++changeCount;
+        }
     } else if (const Ref<Scene>& front = shownDialog ? shownDialog : running) {
         touches.deliver(*front);
         front->step(seconds);
@@ -35,11 +38,13 @@ void Stage::applyRequests() {
         fadeElapsed = 0;
         incoming = std::exchange(requested, nullptr);
         if (!running || fade.seconds <= 0) running = std::exchange(incoming, nullptr);
+        ++changeCount;
     }
     // A dialog that a new scene asks for waits until that scene has faded in.
     if (requestedDialog != shownDialog && !incoming) {
         dropInput();
         shownDialog = requestedDialog;
+        ++changeCount;
     }
 }
 

@@ -18,6 +18,8 @@ public:
     Scene* scene() const { return running.get(); }
     Scene* dialog() const { return shownDialog.get(); }
     bool isFading() const { return incoming != nullptr; }
+    // Counts each change of the scene or the dialog shown.
+    uint64_t changes() const { return changeCount; }
 
     void step(double seconds);
     void applyRequests();
@@ -37,6 +39,7 @@ private:
     Fade requestedFade;
     Ref<Scene> shownDialog;
     Ref<Scene> requestedDialog;
+    uint64_t changeCount = 0;
 };
 
 }  // namespace engine

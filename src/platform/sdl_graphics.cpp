@@ -107,9 +107,10 @@ void SdlGraphics::upload(engine::TextureId id, SDL_Surface* surface) {
 
 // A screen needs only its pictures' sizes until it is drawn, so they are all decoded side by side meanwhile.
 engine::LoadedTexture SdlGraphics::startLoading(const std::filesystem::path& file, float density) {
-    const std::optional<engine::Size> size = pngSize(file);
-    if (!size) return {};
-    const engine::LoadedTexture texture = reserve(*size, density);
+    const std::optional<PngInfo> info = pngInfo(file);
+    if (!info) return {};
+    engine::LoadedTexture texture = reserve(info->size, density);
+    texture.coverage = info->coverage;
     decoding[texture.id] = std::async([file] {
         Surface surface(IMG_Load(file.c_str()));
         if (!surface) complain("cannot decode " + file.string());
@@ -178,6 +179,9 @@ void SdlGraphics::present(std::span<const engine::Quad> quads) {
         if (!texture && quad.texture != engine::kNoTexture) continue;  // it turned out to be broken
         const std::optional<SDL_Rect> clip = clipOf(quad);
         SDL_RenderSetClipRect(renderer.get(), clip ? &*clip : nullptr);
+        const SDL_BlendMode blending = quad.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        texture ? SDL_SetTextureBlendMode(texture, blending)
+                : SDL_SetRenderDrawBlendMode(renderer.get(), blending);
         SDL_RenderGeometry(renderer.get(), texture, verticesOf(quad).data(), 4, kTriangles, 6);
     }
     SDL_RenderPresent(renderer.get());

@@ -67,7 +67,11 @@ void Shell::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: quitting = true; break;
         case SDL_WINDOWEVENT: handleWindow(event.window); break;
-        case SDL_RENDER_DEVICE_RESET: engine.textures.evictAll(); break;
+        case SDL_RENDER_DEVICE_RESET:
+            engine.textures.evictAll();
+            engine.redraw();
+            break;
+        case SDL_RENDER_TARGETS_RESET: engine.redraw(); break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
                 engine.touches.press(designPoint(event.button.x, event.button.y));
@@ -104,9 +108,14 @@ void Shell::handleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_SHOWN:
             audio.wake();
             engine.enterForeground();
+            engine.redraw();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST: engine.touches.cancel(); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: graphics.measure(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            graphics.measure();
+            engine.redraw();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED: engine.redraw(); break;
         default: break;
     }
 }

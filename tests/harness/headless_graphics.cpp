@@ -71,8 +71,11 @@ engine::LoadedTexture HeadlessGraphics::add(Source source, engine::Size size) {
 }
 
 engine::LoadedTexture HeadlessGraphics::loadPicture(const std::string& asset) {
-    const std::optional<engine::Size> size = platform::pngSize(assets / asset);
-    return size ? add({assets / asset}, *size) : engine::LoadedTexture{};
+    const std::optional<platform::PngInfo> info = platform::pngInfo(assets / asset);
+    if (!info) return {};
+    engine::LoadedTexture texture = add({assets / asset}, info->size);
+    texture.coverage = info->coverage;
+    return texture;
 }
 
 engine::LoadedTexture HeadlessGraphics::loadMask(const engine::Mask& mask) {
@@ -100,6 +103,8 @@ std::vector<uint32_t> HeadlessGraphics::paint() const {
             tint(texture, quad.colour);
             setTexture(context, texture, quad);
         }
+        // Painted as the window paints it, so that a quad wrongly taken for opaque shows.
+        if (quad.opaque) cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
         cairo_paint_with_alpha(context, quad.colour.a / 255.0);
     }
     return pixels;

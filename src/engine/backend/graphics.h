@@ -18,10 +18,18 @@ struct SurfaceAttributes {
     int red, green, blue, alpha, depth, stencil;
 };
 
+// Which part of a picture shows, in fractions of it from its top left. What a backend cannot tell stays as
+// it is by default: all of it may show, and none of it is known to hide what lies beneath.
+struct Coverage {
+    Rect drawn{{0, 0}, {1, 1}};  // outside it every pixel is wholly clear
+    Rect opaque;                 // inside it every pixel is wholly opaque
+};
+
 struct LoadedTexture {
     TextureId id = kNoTexture;
     Size size;  // in design units for a picture, in pixels for a mask
     size_t bytes = 0;
+    Coverage coverage;
 };
 
 // White with this coverage, row by row from the top.
@@ -38,6 +46,9 @@ struct Quad {
     Rect source;                  // fractions of the texture, from its top left
     Colour colour;                // multiplies the texture
     std::optional<Rect> clip;
+    bool opaque = false;  // every pixel it covers is wholly opaque, so it needs no blending
+
+    bool operator==(const Quad&) const = default;
 };
 
 class Graphics {

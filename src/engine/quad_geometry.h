@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/backend/graphics.h"
+
+namespace engine {
+
+// Where a quad may draw: the screen, within its clip. Pixels, y down.
+Rect drawableArea(const Quad& quad, const Rect& screen);
+// The upright box around the quad's corners.
+Rect boundsOf(const Quad& quad);
+// Rectangles that share no area give one of no size.
+Rect intersection(const Rect& first, const Rect& second);
+bool isEmpty(const Rect& area);
+// Whether the corners are those of a rectangle's image under a linear map, as they are for every node.
+bool isParallelogram(const Quad& quad);
+// Whether its sides are upright and level.
+bool isUpright(const Quad& quad);
+// Narrows a parallelogram to part of its source, keeping where each texel lands.
+void narrowSource(Quad& quad, const Rect& source);
+// Narrows an upright quad to the part of it that lands within `area`.
+void narrowTo(Quad& quad, const Rect& area);
+// What is left of `shown` once `hidden` is taken away, where that is a rectangle; otherwise `shown`.
+Rect remainder(const Rect& shown, const Rect& hidden);
+// Pixels that the quad covers on the screen.
+double coveredPixels(const Quad& quad, const Rect& screen);
+
+}  // namespace engine
