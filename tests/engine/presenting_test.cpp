@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "engine/colour_layer.h"
+#include "engine/scene.h"
+#include "harness/empty_stage.h"
+
+namespace {
+
+using namespace engine;
+using harness::EmptyStage;
+
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kBlue{0, 0, 255};
+constexpr const char* kClearPicture = "Environment/BlankScene.png";
+constexpr const char* kOpaquePicture = "UI/MainMenu/MainMenuBackground.png";
+
+// How many frames the window was given over some frames of play.
+int presentsOver(EmptyStage& stage, int frames) {
+    const uint64_t before = stage.engine().frameStats().presented;
+    stage.step(frames);
+    return int(stage.engine().frameStats().presented - before);
+}
+
+TEST(Presenting, AStillFrameIsShownOnceAndEveryChangeAtOnce) {
+    EmptyStage stage;
+    const auto square = stage.add(ColourLayer::create(kRed, {100, 100}), {100, 100});
+    const auto label = stage.add(Label::create("1", {"Fonts/Cooper.ttf", 50}), {400, 400});
+    stage.step();
+    EXPECT_EQ(presentsOver(stage, 30), 0);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a move", [&] { square->position.x += 1; }},
+        {"a fade", [&] { square->opacity = 0.5; }},
+        {"a new text", [&] { label->setText("2"); }},
+        {"an expose", [&] { stage.engine().redraw(); }},
+        {"a scene change", [&] { stage.engine().stage.replace(std::make_shared<Scene>()); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        EXPECT_EQ(presentsOver(stage, 1), 1);
+        EXPECT_EQ(presentsOver(stage, 30), 0);
+    }
+    label->setText("2");
+    EXPECT_EQ(presentsOver(stage, 1), 0) << "the same text again changes nothing";
+}
+
+TEST(Presenting, WhatIsClearOrHiddenIsNotDrawnAndTheFrameLooksTheSame) {
+    EmptyStage stage;
+    stage.add(Sprite::create(kClearPicture), visibleArea().centre());
+    stage.add(ColourLayer::create(kRed, {50, 50}), {100, 100});
+    stage.add(ColourLayer::create(kBlue, {200, 200}), {50, 50});
+    stage.add(ColourLayer::create(kRed, {100, 100}), {400, 400});
+    const auto lid = stage.add(ColourLayer::create(kBlue, {100, 50}), {400, 400});
+    stage.step();
+
+    const std::vector<Quad>& quads = stage.graphics.quads;
+    ASSERT_EQ(quads.size(), 3) << "the clear picture and the square under the blue one are gone";
+    EXPECT_FLOAT_EQ(quads[1].corners[2].y - quads[1].corners[0].y, 50) << "only the red that shows is drawn";
+    EXPECT_EQ(stage.colourAt({125, 125}), kBlue);
+    EXPECT_EQ(stage.colourAt({450, 425}), kBlue);
+    EXPECT_EQ(stage.colourAt({450, 475}), kRed);
+
+    lid->opacity = 0.5;
+    stage.step();
+    EXPECT_EQ(quads.size(), 3);
+    EXPECT_FLOAT_EQ(quads[1].corners[2].y - quads[1].corners[0].y, 100) << "a see-through lid hides nothing";
+}
+
+TEST(Presenting, AnOpaquePictureIsDrawnWithoutBlendingAndHidesWhatIsUnderIt) {
+    EmptyStage stage;
+    stage.add(ColourLayer::create(kRed, {50, 50}), {100, 100});
+    const auto backdrop = stage.add(Sprite::create(kOpaquePicture), visibleArea().centre());
+    stage.step();
+    ASSERT_EQ(stage.graphics.quads.size(), 1);
+    EXPECT_TRUE(stage.graphics.quads[0].opaque);
+
+    backdrop->opacity = 0.9F;
+    stage.step();
+    ASSERT_EQ(stage.graphics.quads.size(), 2);
+    EXPECT_FALSE(stage.graphics.quads[1].opaque);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "harness/tour.h"
+
+#include "state/child_data.h"
+
+namespace {
+
+const harness::Stop& stopNamed(std::string_view name) {
+    static const std::vector<harness::Stop> stops = harness::tour();
+    return *std::ranges::find(stops, name, &harness::Stop::name);
+}
+
+int presentsOver(harness::Game& game, int frames) {
+    const uint64_t before = game.engine().frameStats().presented;
+    game.step(frames);
+    return int(game.engine().frameStats().presented - before);
+}
+
+TEST(Presenting, TheGardenShowsOnlyItsBlinksWhileNobodyTouches) {
+    harness::Game game(harness::kTourists);
+    harness::dressUp();
+    stopNamed("garden").visit(game);
+    game.wait(1);
+    // Each child blinks every few seconds, and each blink is two changes: shut and open again.
+    const int presents = presentsOver(game, 600);
+    EXPECT_GE(presents, 4);
+    EXPECT_LE(presents, 10);
+
+    mivu::childData->money += 10;
+    EXPECT_EQ(presentsOver(game, 1), 1) << "the purse shows it at once";
+    EXPECT_EQ(presentsOver(game, 1), 0);
+}
+
+// The fruit of Slice fly all the time.
+TEST(Presenting, AMiniGameInPlayShowsEveryFrame) {
+    harness::Game game(harness::kTourists);
+    const harness::Stop& stop = stopNamed("game-Slice");
+    stop.visit(game);
+    for (int swipe = 0; swipe < stop.swipes; ++swipe) harness::playOn(game, swipe);
+    EXPECT_EQ(presentsOver(game, 60), 60);
+}
+
+}  // namespace
