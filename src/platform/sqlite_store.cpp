@@ -96,7 +96,9 @@ fs::path unusedName(const std::string& stem, const std::string& tail) {
 }  // namespace
 
 SqliteStore::SqliteStore(fs::path file, Reporter report)
-    : file(std::move(file)), log(this->file.string() + "-wal"), report(report ? std::move(report) : complain) {
+    : file(std::move(file)),
+      log(this->file.string() + "-wal"),
+      report(report ? std::move(report) : complain) {
     lock();
 }
 
@@ -263,8 +265,9 @@ int SqliteStore::write(const engine::SettingValues& changes) {
     if (const int result = execute(fold ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL"))
         return result;
     // Every commit writes page 1 with the save's number, so a log with none of it cannot pass for this one's.
-    const std::string begin = "BEGIN IMMEDIATE; PRAGMA user_version = " + std::to_string(number) +
-                              "; CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+    const std::string begin =
+        "BEGIN IMMEDIATE; PRAGMA user_version = " + std::to_string(number) +
+        "; CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
     if (const int result = execute(begin.c_str())) return result;
     Statement put;
     if (const int result = prepare(database, "INSERT OR REPLACE INTO settings VALUES (?, ?)", put))
