@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -21,6 +22,12 @@ using Statement = Handle<sqlite3_stmt, sqlite3_finalize>;
 
 // A backup may be reading the file, and the commit on leaving gets no second try.
 constexpr int kBusyWaitMilliseconds = 500;
+
+// SQLite's own default for its automatic checkpoint: about 4 MB of log.
+constexpr int kLogPagesToFold = 1000;
+
+// Where the file's header keeps `PRAGMA user_version`, big-endian.
+constexpr sqlite3_int64 kUserVersionOffset = 60;
 
 int prepare(sqlite3* database, const char* sql, Statement& statement) {
     sqlite3_stmt* prepared = nullptr;
@@ -50,19 +57,53 @@ int queryText(sqlite3* database, const char* sql, std::string& text) {
     return result == SQLITE_ROW || result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
+int queryNumber(sqlite3* database, const char* sql, int32_t& number) {
+    std::string text;
+    const int result = queryText(database, sql, text);
+    number = int32_t(std::strtoll(text.c_str(), nullptr, 10));
+    return result;
+}
+
 // A plain error from our own fixed SQL means that the file's tables are not ours.
 bool meansDamage(int result) {
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
 }
 
+// The save's number as the file itself holds it, whatever a log beside it says. Read through SQLite's own
+// handle: closing another one would drop SQLite's locks on the file.
+int32_t numberInFile(sqlite3* database) {
+    sqlite3_file* opened = nullptr;
+    unsigned char bytes[4] = {};
+    sqlite3_file_control(database, "main", SQLITE_FCNTL_FILE_POINTER, &opened);
+    if (!opened || !opened->pMethods ||
+        opened->pMethods->xRead(opened, bytes, sizeof bytes, kUserVersionOffset) != SQLITE_OK) {
+        return 0;
+    }
+    return int32_t(uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3]);
+}
+
+int countLog(void* pages, sqlite3*, const char*, int count) {
+    *static_cast<int*>(pages) = count;
+    return SQLITE_OK;
+}
+
+fs::path unusedName(const std::string& stem, const std::string& tail) {
+    fs::path name = stem + tail;
+    for (int number = 2; fs::exists(name); ++number) name = stem + std::to_string(number) + tail;
+    return name;
+}
+
 }  // namespace
 
 SqliteStore::SqliteStore(fs::path file, Reporter report)
-    : file(std::move(file)), report(report ? std::move(report) : complain) {
+    : file(std::move(file)),
+      log(this->file.string() + "-wal"),
+      report(report ? std::move(report) : complain) {
     lock();
 }
 
 SqliteStore::~SqliteStore() {
+    if (logging) foldLog();
     close();
     if (lockFile >= 0) ::close(lockFile);
 }
@@ -83,13 +124,19 @@ int SqliteStore::open() {
         sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (result != SQLITE_OK) return result;
     sqlite3_busy_timeout(database, kBusyWaitMilliseconds);
-    // Emptying the journal is as durable as deleting it, and spares a write to the folder in every commit.
-    return execute("PRAGMA synchronous = FULL; PRAGMA journal_mode = TRUNCATE");
+    // Only this store folds the log into the file, once it has seen that the log is the file's own; closing
+    // then leaves both as they are, so a damaged save is set aside with the bytes it had.
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Replaces SQLite's automatic checkpoint, which would cost a commit two more syncs.
+    sqlite3_wal_hook(database, countLog, &logPages);
+    // One process has the save (see lock), so the log's index can stay in memory: no -shm file.
+    return execute("PRAGMA locking_mode = EXCLUSIVE");
 }
 
 // Also rolls back a transaction that is still open.
 void SqliteStore::close() {
     sqlite3_close(std::exchange(database, nullptr));
+    logging = false;
 }
 
 int SqliteStore::execute(const char* sql) {
@@ -101,6 +148,10 @@ int SqliteStore::read(engine::SettingValues& values) {
     if (const int result = open()) return result;
     if (const int result = queryText(database, "PRAGMA integrity_check(1)", answer)) return result;
     if (answer != "ok") return SQLITE_CORRUPT;
+    // A log left beside the file by another save would otherwise be read as this one's.
+    int32_t numberRead = 0;
+    if (const int result = queryNumber(database, "PRAGMA user_version", numberRead)) return result;
+    if (numberRead != numberInFile(database)) return SQLITE_CORRUPT;
     // One wrong byte in the header makes SQLite refuse, for ever, to write to a file that it can read.
     if (sqlite3_db_readonly(database, "main") == 1 && access(file.c_str(), W_OK) == 0) return SQLITE_CORRUPT;
     // A process that died in its very first commit leaves a sound file with no table.
@@ -124,34 +175,100 @@ engine::SettingValues SqliteStore::load() {
     if (!fs::is_regular_file(status)) return {};
 
     engine::SettingValues values;
-    // SQLite takes a file of one byte for an empty one.
-    const int result = fs::file_size(file) == 1 ? SQLITE_NOTADB : read(values);
-    if (result == SQLITE_OK) return values;
+    const auto readFile = [&] {
+        values.clear();
+        // SQLite takes a file of one byte for an empty one.
+        return fs::file_size(file) == 1 ? SQLITE_NOTADB : read(values);
+    };
+    int result = readFile();
+    fs::path logAside = log;
+    if (meansDamage(result) && fs::exists(log)) {
+        // Perhaps only the log is bad: the file alone then holds every commit up to its last checkpoint.
+        close();
+        logAside = setLogAside();
+        result = readFile();
+        if (result == SQLITE_OK)
+            report("the save's log was damaged or not its own, so it is left out; it is kept as " +
+                   logAside.string());
+    }
+    if (result == SQLITE_OK) {
+        // At the start, rather than in the first commit: the conversion of a save from before the log, the
+        // checkpoint, and the folder's sync that SQLite makes along with the first sync of a log.
+        // A folder that cannot be written to is reported by the first commit.
+        if (useLog() == SQLITE_OK && foldLog() == SQLITE_OK) syncLog();
+        return values;
+    }
     close();
     if (!meansDamage(result)) throw unreadable(sqlite3_errstr(result));
-    setAside();
+    setAside(logAside);
     return {};
 }
 
-void SqliteStore::setAside() {
-    std::string aside = file.string() + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number)
-        aside = file.string() + ".damaged" + std::to_string(number);
+// A log that is the file's own and whole, and written with a sync in every commit, keeps every commit whole
+// through a kill or a power cut, and costs a commit one sync; two when it starts the log afresh.
+int SqliteStore::useLog() {
+    if (logging) return SQLITE_OK;
+    std::string mode;
+    if (const int result = queryText(database, "PRAGMA journal_mode", mode)) return result;
+    if (const int result = queryNumber(database, "PRAGMA user_version", number)) return result;
+    if (mode != "wal") {
+        // The file is given its number before any log holds a page of it.
+        while (number == 0) sqlite3_randomness(sizeof number, &number);
+        const std::string numbering = "PRAGMA user_version = " + std::to_string(number);
+        if (const int result = execute(numbering.c_str())) return result;
+        if (const int result = queryText(database, "PRAGMA journal_mode = WAL", mode)) return result;
+        if (mode != "wal") return SQLITE_CANTOPEN;
+    }
+    logging = true;
+    return execute("PRAGMA synchronous = FULL");
+}
+
+// Moves what the log holds into the file and empties the log: two syncs, of the log and of the file.
+int SqliteStore::foldLog() {
+    const int result =
+        sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (result == SQLITE_OK) logPages = 0;
+    return result;
+}
+
+int SqliteStore::syncLog() {
+    sqlite3_file* opened = nullptr;
+    sqlite3_file_control(database, "main", SQLITE_FCNTL_JOURNAL_POINTER, &opened);
+    return opened && opened->pMethods ? opened->pMethods->xSync(opened, SQLITE_SYNC_NORMAL) : SQLITE_OK;
+}
+
+fs::path SqliteStore::setLogAside() {
+    const fs::path aside = unusedName(file.string() + ".stray", "-wal");
+    std::error_code error;
+    fs::rename(log, aside, error);
+    if (error) throw std::runtime_error("the log of the save " + file.string() + " cannot be moved aside");
+    return aside;
+}
+
+void SqliteStore::setAside(const fs::path& logAside) {
+    const std::string aside = unusedName(file.string() + ".damaged", "").string();
     std::error_code error;
     fs::rename(file, aside, error);
     if (error)
         throw std::runtime_error("the save " + file.string() + " is damaged, and cannot be moved aside");
+    fs::rename(logAside, aside + "-wal", error);
     fs::rename(file.string() + "-journal", aside + "-journal", error);
     report("the save was damaged, so a new game starts; the old file is kept as " + aside);
 }
 
 int SqliteStore::write(const engine::SettingValues& changes) {
     if (const int result = open()) return result;
-    if (const int result =
-            execute("BEGIN IMMEDIATE; "
-                    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID")) {
+    if (const int result = useLog()) return result;
+    // A commit that finds the log long folds it into the file. Its own sync is then left out: the checkpoint
+    // syncs the log first, and that makes the commit as durable as its own sync would.
+    const bool fold = logPages >= kLogPagesToFold;
+    if (const int result = execute(fold ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL"))
         return result;
-    }
+    // Every commit writes page 1 with the save's number, so a log with none of it cannot pass for this one's.
+    const std::string begin =
+        "BEGIN IMMEDIATE; PRAGMA user_version = " + std::to_string(number) +
+        "; CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+    if (const int result = execute(begin.c_str())) return result;
     Statement put;
     if (const int result = prepare(database, "INSERT OR REPLACE INTO settings VALUES (?, ?)", put))
         return result;
@@ -165,7 +282,10 @@ int SqliteStore::write(const engine::SettingValues& changes) {
         if (const int result = sqlite3_step(put.get()); result != SQLITE_DONE) return result;
         sqlite3_reset(put.get());
     }
-    return execute("COMMIT");
+    if (const int result = execute("COMMIT")) return result;
+    if (!fold || foldLog() == SQLITE_OK) return SQLITE_OK;
+    // The checkpoint may have failed before its sync of the log.
+    return syncLog();
 }
 
 bool SqliteStore::commit(const engine::SettingValues& changes) {

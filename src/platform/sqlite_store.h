@@ -9,7 +9,7 @@ struct sqlite3;
 
 namespace platform {
 
-// The settings as the table settings(key, value) of an SQLite file.
+// The settings as the table settings(key, value) of an SQLite file, with its write-ahead log beside it.
 class SqliteStore : public engine::Store {
 public:
     using Reporter = std::function<void(const std::string&)>;
@@ -18,10 +18,11 @@ public:
     // play on through goes to `report`; by default that is a line on stderr.
     explicit SqliteStore(std::filesystem::path file, Reporter report = {});
     SqliteStore(const SqliteStore&) = delete;
+    // Folds the log into the file, so that the file alone holds the save.
     ~SqliteStore() override;
 
-    // A damaged file is renamed aside. Throws when a file may be there but cannot be read or moved:
-    // a new game would then be saved over it.
+    // A damaged file is renamed aside with its log; a log that is damaged or not the file's own, alone.
+    // Throws when a file may be there but cannot be read or moved: a new game would then be saved over it.
     engine::SettingValues load() override;
     bool commit(const engine::SettingValues& changes) override;
 
@@ -31,13 +32,21 @@ private:
     void close();
     int execute(const char* sql);
     int read(engine::SettingValues& values);
+    int useLog();
+    int foldLog();
+    int syncLog();
     int write(const engine::SettingValues& changes);
-    void setAside();
+    std::filesystem::path setLogAside();
+    void setAside(const std::filesystem::path& log);
 
     std::filesystem::path file;
+    std::filesystem::path log;
     Reporter report;
     int lockFile = -1;
     sqlite3* database = nullptr;
+    bool logging = false;  // the open file is in write-ahead mode and `number` is its own
+    int32_t number = 0;    // this save's, in every page 1 that it writes
+    int logPages = 0;      // in the log after the last commit
     bool failing = false;
 };
 

@@ -64,6 +64,7 @@ TEST(DamagedSave, ABrokenFileIsReadOrKeptAsideAndTheGameSavesAgain) {
         const std::string bytes = damaged(art::readSource(file), dice);
         art::writeFile(file, bytes);
         if (dice.oneIn(4)) art::writeFile(file + "-journal", dice.bytes(dice.below(9000)));
+        if (dice.oneIn(4)) art::writeFile(file + "-wal", dice.bytes(dice.below(9000)));
 
         std::vector<std::string> reports;
         SqliteStore store(file, [&](const std::string& line) { reports.push_back(line); });
