@@ -55,9 +55,13 @@ void orderBlockControls(Bakery& bakery) {
     order("Drop", iconButton(128, 128, palette::kSky, icons.part("drop")));
 }
 
-Svg frostedTray(double width, double height) {
+// Frosted lets the children show faintly through; an opaque tray is for pieces that need to read clearly.
+enum class Glass { Frosted, Opaque };
+
+Svg frostedTray(double width, double height, Glass glass = Glass::Frosted) {
     constexpr double kRim = 16;
     Svg tray = Svg::load("templates/frosted_tray.svg").setCanvas(0, 0, width, height);
+    if (glass == Glass::Opaque) tray.setAttribute("glass", "opacity", "1");
     for (const char* id : {"glass", "outline", "wood"})
         tray.setAttribute(id, "width", number(width - kRim))
             .setAttribute(id, "height", number(height - kRim));
@@ -85,7 +89,7 @@ void orderPuzzle(Bakery& bakery, const std::string& name) {
 void orderBoardGames(Bakery& bakery) {
     for (const PieceSet& set : kPieceSets) orderPieces(bakery, set);
     orderBlockControls(bakery);
-    bakery.picture(asset("Memory", "Tray"), frostedTray(630, 560));
+    bakery.picture(asset("Memory", "Tray"), frostedTray(630, 560, Glass::Opaque));
     bakery.picture(asset("SlidePuzzle", "Tray"), frostedTray(630, 620));
     bakery.picture(asset("Numbers", "Tray"), frostedTray(768, 768));
     for (int picture = 1; picture <= kPuzzlePictures; ++picture) orderPuzzle(bakery, std::to_string(picture));

@@ -16,7 +16,8 @@ struct Quest {
 
 Quest levelQuest() {
     const std::string level = std::to_string(mivu::kQuestLevel);
-    return {"Reach level " + level, Svg::load("templates/quests/level.svg").setText("level", level),
+    return {"Reach level " + level,
+            Svg::load("templates/quests/level.svg").setText("level", level).setText("goal", level),
             palette::kSky, mivu::kQuestLevelReward};
 }
 

@@ -38,6 +38,18 @@ void addChildrenOnLawn(Node& screen) {
     addWavingChildren(screen, kOnLawn);
 }
 
+void addSmallChildrenAt(Node& screen, const SmallChildren& children) {
+    putFaceOnAll(kGreetingFace);
+    ChildAppearance appearance;
+    const ChildPlaces places{.alone = {children.first, children.z},
+                             .first = {children.first, children.z},
+                             .second = {children.second, children.z}};
+    for (Child child : childData->children()) {
+        if (const auto body = showChild(appearance, child, screen, places.of(child)))
+            body->scale = children.scale;
+    }
+}
+
 void addBoardWithChildren(Node& screen) {
     const Vec2 centre = visibleArea().centre();
     screen.addChildAt(Sprite::create("AdditionalGames/ColorSquares/Background.png"), centre);

@@ -11,6 +11,12 @@ namespace {
 
 constexpr int kBadArguments = 2;
 
+// SDL turns SIGINT and SIGTERM into a request to quit, which saves on the way out. A closed terminal (SIGHUP)
+// or a quit key (SIGQUIT) ends a desktop program just as normally, so each is passed on as SIGTERM.
+void quitAsOnSigterm(int /*signal*/) {
+    std::raise(SIGTERM);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -28,6 +34,10 @@ int main(int argc, char** argv) {
 
     // A script's background job starts with SIGINT ignored, and SDL would leave it so.
     std::signal(SIGINT, SIG_DFL);
+    for (const int number : {SIGHUP, SIGQUIT}) {
+        // Left ignored, as nohup asks, so that the game outlives its terminal.
+        if (std::signal(number, quitAsOnSigterm) == SIG_IGN) std::signal(number, SIG_IGN);
+    }
 
     int status = EXIT_SUCCESS;
     try {

@@ -19,7 +19,7 @@ public:
     Shell(engine::Application& application, const std::filesystem::path& save,
           std::optional<engine::Size> size);
 
-    // Until the window is closed, or SIGINT or SIGTERM arrives.
+    // Until the window is closed, or SIGINT, SIGTERM, SIGHUP or SIGQUIT arrives.
     void run();
 
 private:

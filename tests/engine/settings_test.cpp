@@ -38,4 +38,17 @@ TEST(Settings, AFailedCommitIsKeptAndTriedAgain) {
     EXPECT_EQ(settings().getInt("gold"), 5);
 }
 
+TEST(Settings, AfterAFailedCommitTheStoreRestsForASecondButNotOnLeaving) {
+    harness::EmptyStage stage;
+    stage.memory.failing = true;
+    for (int frame = 0; frame < 120; ++frame) {
+        settings().setInt("gold", frame);
+        settings().flush();
+        stage.step();
+    }
+    EXPECT_EQ(stage.memory.attempts, 2) << "a locked or full disk is tried once a second, not in every frame";
+    stage.engine().enterBackground();
+    EXPECT_EQ(stage.memory.attempts, 3);
+}
+
 }  // namespace

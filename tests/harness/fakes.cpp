@@ -20,6 +20,7 @@ engine::LocalTime FakeClock::localTime() const {
 }
 
 bool MemoryStore::commit(const engine::SettingValues& changes) {
+    ++attempts;
     if (failing) return false;
     for (const auto& [key, value] : changes) values[key] = value;
     ++commits;

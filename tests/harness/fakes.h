@@ -32,6 +32,7 @@ struct MemoryStore : engine::Store {
 
     engine::SettingValues values;
     int commits = 0;
+    int attempts = 0;  // failed ones too
     bool failing = false;
 };
 

@@ -110,12 +110,15 @@ TEST_F(Scenery, TheLongChairGoesWithTheBath) {
     EXPECT_FALSE(shows("Long_1.png"));
 }
 
-TEST_F(Scenery, ASleeperLiesUnderTheDuskUnlessTheRoomDrawsItsOwnBed) {
-    EXPECT_THAT(show(Room::Bedroom).back(), testing::EndsWith("Bedroom_Bed/1.png"));
+TEST_F(Scenery, TheBedroomBehindAnotherScreenHasAMadeBedAndNoDusk) {
+    const std::vector<std::string> awake = show(Room::Bedroom);
+    EXPECT_THAT(awake.back(), testing::EndsWith("Bedroom_Bed/1.png"));
 
     childData->sleepState = SleepState::Asleep;
-    EXPECT_THAT(show(Room::Bedroom).back(), testing::EndsWith("Bedroom_SleepingState.png"));
-    EXPECT_TRUE(shows("Bedroom_Bed/Sleeping/1.png"));
+    for (const bool twoChildren : {false, true}) {
+        childData->secondChildCreated = twoChildren;
+        EXPECT_EQ(show(Room::Bedroom), awake) << twoChildren;
+    }
     EXPECT_THAT(show(Room::Bedroom, Touchables::LeftOut).back(), testing::HasSubstr("Bedroom_Window"));
 }
 

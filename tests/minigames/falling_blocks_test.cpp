@@ -235,5 +235,29 @@ TEST(FallingBlocks, ThePieceHurriesOnlyWhileTheFingerIsOnDrop) {
     arcade.expectPayout({});
 }
 
+TEST(FallingBlocks, DropPressedLateInAFallStepOwesNoBurstOfRows) {
+    Arcade arcade;
+    arcade.start(MiniGame::FallingBlocks);
+    const auto lowestRow = [&] {
+        return cellAt(kLayout, piecesOf(arcade, "FallingBlocks/", 40).at(0).position).row;
+    };
+    arcade.waitUntil([&] { return !piecesOf(arcade, "FallingBlocks/", 40).empty(); });
+    const int entered = lowestRow();
+    arcade.waitUntil([&] { return lowestRow() != entered; });
+    arcade.wait(0.4);  // of the half second between two rows
+
+    const int before = lowestRow();
+    arcade.press(kDrop);
+    EXPECT_EQ(lowestRow(), before - 1) << "the time gone by is enough for one row at once";
+    std::vector<int> framesOfARow;
+    for (int frame = 1, row = lowestRow(); frame <= 30; ++frame) {
+        arcade.step();
+        if (lowestRow() != std::exchange(row, lowestRow())) framesOfARow.push_back(frame);
+    }
+    arcade.release();
+    // Then a row every 0.09 s.
+    EXPECT_THAT(framesOfARow, testing::ElementsAre(5, 10, 16, 21, 26));
+}
+
 }  // namespace
 }  // namespace mivu

@@ -156,5 +156,23 @@ TEST(Match3, ASwipeCutShortByAClearingDoesNotSteerTheNext) {
     EXPECT_EQ(shownCandies(arcade)[left.cell.towards(Direction::Left)], calm[left.cell]);
 }
 
+TEST(Match3, ASwipeCutShortByAClearingDoesNotSteerALaterTap) {
+    Arcade arcade;
+    arcade.start(MiniGame::CandyMatch);
+    ASSERT_GT(pointsAfter(shownCandies(arcade), {}), 0) << "the first pass has to find a line";
+    const Cell held{2, 2};
+    arcade.press(kLayout.centreOf(held));
+    arcade.moveTo(kLayout.centreOf(held.towards(Direction::Up)));
+    arcade.waitUntil([&] { return arcade.score() > 0; });
+    arcade.release();
+
+    const Candies calm = waitForCalm(arcade);
+    const std::vector<Swap> swaps = swapsOn(calm);
+    const Swap& up = *std::ranges::find(swaps, Direction::Up, &Swap::direction);
+    arcade.tap(kLayout.centreOf(up.cell));
+    arcade.wait(0.3);
+    EXPECT_EQ(shownCandies(arcade), calm);
+}
+
 }  // namespace
 }  // namespace mivu

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <sqlite3.h>
+
 #include <csignal>
+#include <cstring>
+#include <thread>
 
 #include "harness/game.h"
 #include "home/tutorial/tutorial.h"
@@ -13,6 +17,11 @@ namespace {
 using harness::Process;
 using Pixels = std::vector<uint32_t>;
 namespace fs = std::filesystem;
+
+// The game's clock counts whole seconds.
+constexpr auto kOneClockSecond = std::chrono::milliseconds(1100);
+// The game may be in the middle of a commit.
+constexpr int kReadWaitMilliseconds = 5000;
 
 // The share of pixels that look the same.
 double likeness(const Pixels& one, const Pixels& other) {
@@ -61,6 +70,22 @@ protected:
                      std::to_string(int(harness::kDesignScreen.height - at.y)), "click", "1"});
     }
 
+    // The time of leaving as it is on disk, read beside the running game.
+    int savedOffTime() const {
+        sqlite3* database = nullptr;
+        const fs::path file = home.path / "mivu/save.db";
+        int offTime = 0;
+        if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(database, kReadWaitMilliseconds);
+            sqlite3_stmt* query = nullptr;
+            sqlite3_prepare_v2(database, "SELECT value FROM settings WHERE key = 'OT'", -1, &query, nullptr);
+            if (query && sqlite3_step(query) == SQLITE_ROW) offTime = sqlite3_column_int(query, 0);
+            sqlite3_finalize(query);
+        }
+        sqlite3_close(database);
+        return offTime;
+    }
+
     harness::TemporaryFolder home;
     harness::VirtualDisplay display{home.path};
     std::string onDisplay = "DISPLAY=" + display.name();
@@ -97,14 +122,21 @@ TEST_F(RealProgram, IsPlayedFromAFirstStartToTheGardenAndFindsTheChildAgain) {
     EXPECT_EQ(first.exitCode(), 0);
     EXPECT_EQ(first.output(), "");
 
-    for (const int stop : {SIGTERM, SIGINT}) {
+    // A closed terminal and the quit key end the game as normally as a polite request does.
+    for (const int stop : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+        const int lastLeft = savedOffTime();
+        std::this_thread::sleep_for(kOneClockSecond);
         Process again = start(settings);
         display.awaitWindow();
         twin.restart();
         expected = withoutChild;
         awaitTwinsPicture("the progress screen of a game that has a child");
+        harness::await("the start's save", [&] { return savedOffTime() > lastLeft; });
+        const int started = savedOffTime();
+        std::this_thread::sleep_for(kOneClockSecond);
         again.signal(stop);
-        EXPECT_EQ(again.exitCode(), 0);
+        EXPECT_EQ(again.exitCode(), 0) << strsignal(stop);
+        EXPECT_GT(savedOffTime(), started) << "the save on leaving, after " << strsignal(stop);
     }
     platform::SqliteStore store(home.path / "mivu/save.db");
     const engine::Settings saved(store);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/services.h"
-#include "engine/text_field.h"
 #include "state/text.h"
 
 namespace mivu {
@@ -50,12 +49,23 @@ Ref<Sprite> makeGenderMark(Child child) {
 }
 
 Ref<Sprite> makeNameField(Child child, std::string_view placeholder, float fontSize) {
+    const NameBox name = makeNameBox(placeholder, fontSize);
+    name.field.onKeyboardDetached = [child, &field = name.field] {
+        childData->child(child).name = field.text();
+    };
+    return name.box;
+}
+
+NameBox makeNameBox(std::string_view placeholder, float fontSize) {
     auto box = Sprite::create("UI/ChildCreationScene/NameField.png");
     TextField& field = *box->addChildAt(
         TextField::create(placeholder, {kCooperFont, fontSize, kInk}, kLongestName, box->size),
         box->size.centre());
-    field.onKeyboardDetached = [child, &field] { childData->child(child).name = field.text(); };
-    return box;
+    return {std::move(box), field};
+}
+
+bool isBlankName(std::string_view name) {
+    return std::ranges::all_of(name, [](char letter) { return letter == ' '; });
 }
 
 }  // namespace mivu

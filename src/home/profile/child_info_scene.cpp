@@ -93,24 +93,36 @@ void ChildInfoScene::refresh() {
     bar.ShowMoney();
 }
 
-bool ChildInfoScene::openPaidPanel() {
-    if (actionPanel || !childData->pay(kProfileChangePrice)) return false;
+void ChildInfoScene::openPanel(std::function<bool()> mayClose) {
     actionPanel = addChildAt(Sprite::create("UI/ChildInfo/ActionPanel.png"), visibleArea().centre(), kPanelZ);
-    const auto ok = makeOkButton([this] {
+    const auto ok = makeOkButton([this, mayClose = std::move(mayClose)] {
+        if (!mayClose()) return;
         childData->SaveAllData();
         discard(actionPanel);
     });
     actionPanel->addChildAt(ok, {kPanelMiddle, 66});
-    return true;
 }
 
+// The crystal buys the first name that is not blank, when the keyboard closes on it. Until then OK is
+// refused, so a blank name costs nothing and changes nothing.
 void ChildInfoScene::ChangeName(Child child) {
-    if (!openPaidPanel()) return;
-    actionPanel->addChildAt(makeNameField(child, "New Name", 44), {kPanelMiddle, 202});
+    if (actionPanel || !childData->canAfford(kProfileChangePrice)) return;
+    nameBought = false;
+    openPanel([this] { return nameBought; });
+    const NameBox name = makeNameBox("New Name", 44);
+    name.field.onKeyboardDetached = [this, child, &field = name.field] {
+        if (isBlankName(field.text())) return;
+        if (!nameBought && !childData->pay(kProfileChangePrice)) return;
+        nameBought = true;
+        childData->child(child).name = field.text();
+    };
+    actionPanel->addChildAt(name.box, {kPanelMiddle, 202});
 }
 
+// The crystal is paid on opening: every choice on this panel is a gender.
 void ChildInfoScene::ChangeGender(Child child) {
-    if (!openPaidPanel()) return;
+    if (actionPanel || !childData->pay(kProfileChangePrice)) return;
+    openPanel([] { return true; });
     float x = kPanelMiddle - kGenderPitch;
     for (Gender gender : kGenderChoices) {
         addSilentButton(*actionPanel, genderButtonPicture(gender), {x, 251},

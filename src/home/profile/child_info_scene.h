@@ -19,12 +19,13 @@ private:
     void refresh();
     void ChangeName(Child child);
     void ChangeGender(Child child);
-    // Takes the price and opens an empty panel, unless one is open or there is no crystal.
-    [[nodiscard]] bool openPaidPanel();
+    // An empty panel. Its OK saves and closes it once `mayClose` agrees.
+    void openPanel(std::function<bool()> mayClose);
 
     UserInterface bar;
     PerChild<engine::Ref<engine::Label>> nameLabels;
     engine::Ref<engine::Sprite> actionPanel;  // null while none is open
+    bool nameBought = false;                  // on the rename panel that is open
 };
 
 }  // namespace mivu

@@ -31,8 +31,10 @@ engine::Ref<engine::Sprite> scenerySprite(const std::optional<SceneryPiece>& pie
 
 void DrawMainScenes::ShowRoom(Room room, Touchables touchables) {
     Household household = currentHousehold();
-    // Only the bedroom's own screen shows the second sleeper.
-    if (household.bed == BedState::TwoAsleep) household.bed = BedState::OneAsleep;
+    // The sleepers and their dusk belong to the bedroom's own screen. Behind a child who is awake on another
+    // screen the bed is made.
+    if (household.bed == BedState::OneAsleep || household.bed == BedState::TwoAsleep)
+        household.bed = BedState::Empty;
     startTree();
     for (SceneryPiece& piece : roomPieces(room, household, touchables))
         sceneRoot->addChild(scenerySprite(std::move(piece)));

@@ -21,6 +21,9 @@ constexpr int kCellZ = 1;
 constexpr int kTowerZ = 2;
 constexpr int kControlZ = 3;
 constexpr int kReadoutZ = 10000;
+// On the lawn before the tower, beside the well and below the buttons.
+constexpr SmallChildren kChildrenByTheTower{
+    .first = {612, 150}, .second = {700, 150}, .scale = 0.4F, .z = kTowerZ};
 
 std::string picture(const std::string& name) {
     return "AdditionalGames/FallingBlocks/" + name + ".png";
@@ -41,11 +44,11 @@ FallingBlocks::FallingBlocks(const BlockWell::Stack& stack)
 
 void FallingBlocks::init() {
     addGarden(*this);
-    addChildrenOnLawn(*this);
     addChildAt(Sprite::create(picture("Panel")), kWellCentre);
     for (Cell cell : cellSprites.kCells)
         cellSprites[cell] = addChildAt(Sprite::create(picture(Block::I)), kLayout.centreOf(cell), kCellZ);
     addChildAt(Sprite::create(picture("Background")), {384, 568}, kTowerZ);
+    addSmallChildrenAt(*this, kChildrenByTheTower);
     addChildAt(Sprite::create(picture("Frame")), kWellCentre, kControlZ);
 
     addControl("MoveLeft", {232, 93}, [this] { well.shift(Direction::Left); });

@@ -55,14 +55,17 @@ void Match3::update(float /*seconds*/) {
 
 bool Match3::onTouchBegan(Vec2 point) {
     swipe.begin(point);
+    swipeDirection.reset();
     return true;
 }
 
+// A swipe that could not be carried out when its finger lifted is dropped: a later tap never carries it out.
 void Match3::onTouchEnded(Vec2 /*point*/) {
     swipe.end();
+    const auto direction = std::exchange(swipeDirection, std::nullopt);
     if (!touchAvailable) return;
     GetActiveSquare();
-    MoveActiveSquare();
+    MoveActiveSquare(direction);
 }
 
 // A touch beside the board leaves the active square as it was.
@@ -72,8 +75,7 @@ void Match3::GetActiveSquare() {
     }
 }
 
-void Match3::MoveActiveSquare() {
-    const auto direction = std::exchange(swipeDirection, std::nullopt);
+void Match3::MoveActiveSquare(std::optional<Direction> direction) {
     if (!direction || !squareSprites.contains(activeSquare.towards(*direction))) return;
 
     uncheckedSwap = {activeSquare, activeSquare.towards(*direction)};

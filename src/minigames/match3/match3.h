@@ -24,7 +24,7 @@ public:
 private:
     void StartGame();
     void GetActiveSquare();
-    void MoveActiveSquare();
+    void MoveActiveSquare(std::optional<Direction> direction);
     void FixPositions();
     // The pass that keeps the board going: it clears lines, turns back a vain swap, and refills.
     void RemoveSquares();
@@ -38,7 +38,7 @@ private:
     CandyBoard board;
     Grid<engine::Ref<engine::Node>, CandyBoard::kSide> squareSprites;
     SwipeReader swipe;
-    std::optional<Direction> swipeDirection;  // read during a touch, and carried out when the finger lifts
+    std::optional<Direction> swipeDirection;  // read during a touch, and carried out when that finger lifts
     Cell activeSquare;
     std::optional<CellMove> uncheckedSwap;
     bool touchAvailable = true;

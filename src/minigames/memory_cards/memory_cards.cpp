@@ -19,6 +19,8 @@ constexpr double kPauseAfterBoard = 1;
 
 constexpr Vec2 kTableCentre{384, 568};
 constexpr Size kCardReach{100, 100};
+// On the lawn below the tray, between the ball and the flowers, so that no card hides them.
+constexpr SmallChildren kChildrenBelowTray{.first = {330, 34}, .second = {440, 34}, .scale = 0.4F, .z = -1};
 constexpr int kBackPicture = 0;
 constexpr int kFaceZ = 10;
 constexpr int kBackZ = 11;
@@ -57,7 +59,7 @@ MemoryCards::MemoryCards() : MiniGameScreen(MiniGame::MemoryCards), table(random
 
 void MemoryCards::init() {
     addGarden(*this);
-    addChildrenOnLawn(*this);
+    addSmallChildrenAt(*this, kChildrenBelowTray);
     addChildAt(Sprite::create("AdditionalGames/Memory/Tray.png"), kTableCentre);
     addBackButton(BackSpot::Bottom);
     setMode();

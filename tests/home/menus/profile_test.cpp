@@ -10,6 +10,7 @@ using namespace harness;
 using engine::Vec2;
 
 constexpr Vec2 kRenameFirst{248, 626};
+constexpr Vec2 kGenderFirst{526, 626};
 constexpr Vec2 kRenameSecond{248, 249};
 constexpr Vec2 kGenderSecond{526, 249};
 constexpr const char* kPanel = "ActionPanel.png";
@@ -20,13 +21,14 @@ TEST(Profile, ACrystalBuysANameThatIsKeptWhenTypedJustBeforeOk) {
     game.open(Screen::Profile);
     game.tap(kRenameSecond);
     game.tap(kGenderSecond);
-    EXPECT_TRUE(game.showsText("1")) << "a refused press costs nothing";
+    EXPECT_EQ(childData->crystals, 2) << "a refused press costs nothing, and nor does an empty panel";
     game.tap("NameField.png");
     game.type("Лёва");
     game.tap(kOk);
     EXPECT_TRUE(game.showsText("Лёва") && game.showsText("Mia"));
+    EXPECT_EQ(childData->crystals, 1);
 
-    game.tap(kRenameFirst);
+    game.tap(kGenderFirst);
     game.tap(kOk);
     game.tap(kRenameFirst);
     EXPECT_FALSE(game.shows(kPanel)) << "no crystal is left";
@@ -35,6 +37,22 @@ TEST(Profile, ACrystalBuysANameThatIsKeptWhenTypedJustBeforeOk) {
     EXPECT_EQ(childData->name, "Mia");
     EXPECT_EQ(childData->secondName, "Лёва");
     EXPECT_EQ(childData->crystals, 0);
+}
+
+TEST(Profile, ABlankNameIsRefusedAndCostsNothing) {
+    Game game({.crystals = 1});
+    game.open(Screen::Profile);
+    game.tap(kRenameFirst);
+    for (const char* blank : {"", "   "}) {
+        game.tap("NameField.png");
+        game.type(blank);
+        game.tap(kOk);
+        EXPECT_TRUE(game.shows(kPanel) && game.showsText("Mia")) << '"' << blank << '"';
+        EXPECT_EQ(childData->crystals, 1);
+    }
+    game.restart();
+    EXPECT_EQ(childData->name, "Mia");
+    EXPECT_EQ(childData->crystals, 1);
 }
 
 TEST(Profile, TheMarksFollowTheGenderAndBackSavesAnOpenPanel) {

@@ -1,3 +1,5 @@
+#include "home/profile/child_info_scene.h"
+#include "home/try_on/try_on_screen.h"
 #include "room_visit.h"
 
 namespace mivu {
@@ -25,6 +27,23 @@ TEST(Bedroom, TheSwitchAndTheLampPutTheChildrenToSleepAndWakeThem) {
         EXPECT_FALSE(game.shows(kOverlay) || game.shows(bed));
         EXPECT_TRUE(game.drawsOver(miaIn("BaseSitting"), "Bedroom_Bed/1.png"));
         EXPECT_THAT(game.audio.effects, ElementsAre("Audio/SwitchSound.wav"));
+    }
+}
+
+TEST(Bedroom, TheSleepersStayOnTheBedroomScreenWhenAChildIsDressedOrRenamed) {
+    RoomVisit game(Room::Bedroom, {.children = 2});
+    game.tap("Light_Button.png");
+    const auto showsSleepers = [&] {
+        return game.shows(kOverlay) || game.shows("Sleeping/1.png") || game.shows("Sleeping/Two/1.png");
+    };
+    ASSERT_TRUE(showsSleepers());
+    for (const char* button : {"Wardrobe_Button.png", "Interior_Button.png", "LevelBarCircle.png"}) {
+        SCOPED_TRACE(button);
+        game.enter(Room::Bedroom);
+        game.tap(button);
+        game.waitUntil([&] { return game.screen<TryOnScreen>() || game.screen<ChildInfoScene>(); });
+        EXPECT_TRUE(game.shows("Bedroom_Bed/1.png"));
+        EXPECT_FALSE(showsSleepers());
     }
 }
 
