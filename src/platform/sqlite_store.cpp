@@ -129,8 +129,8 @@ int SqliteStore::open() {
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Replaces SQLite's automatic checkpoint, which would cost a commit two more syncs.
     sqlite3_wal_hook(database, countLog, &logPages);
-    // One process has the save (see lock), so the log's index can stay in memory: no -shm file.
-    return execute("PRAGMA locking_mode = EXCLUSIVE");
+    // The locking stays SQLite's usual, so that a backup can read the save, log and all, while the game runs.
+    return SQLITE_OK;
 }
 
 // Also rolls back a transaction that is still open.
