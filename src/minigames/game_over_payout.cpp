@@ -39,6 +39,9 @@ void GameOverPayout(MiniGame game, int score, GameExit exit) {
     const MiniGameInfo& info = miniGameInfo(game);
     childData->lastGameExp = info.pay.earnings(score);
     childData->lastGameMoney = info.pay.earnings(score);
+    // Paid here, in the save that also holds the record: the game menu only shows what was earned.
+    childData->addGold(childData->lastGameMoney);
+    childData->addExperience(childData->lastGameExp);
     updateRecord(info, score);
     // The needs may leave their range here; the next room brings them back.
     childData->energy -= info.energy.cost(score);

@@ -7,8 +7,8 @@ namespace mivu {
 // How a finished game gets back to the game menu.
 enum class GameExit { ThroughLoading, FadeToMenu, StraightToMenu };
 
-// Books the record, medals, energy and mood, saves, and leaves. The gold and experience are only noted:
-// the game menu pays them when it shows the result.
+// Pays the gold and experience and books the record, medals, energy and mood, all in one save, and leaves.
+// The game menu then shows the result; it pays nothing more.
 void GameOverPayout(MiniGame game, int score, GameExit exit);
 
 }  // namespace mivu

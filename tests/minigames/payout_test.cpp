@@ -38,7 +38,7 @@ TEST(Payout, FollowsEachGamesRules) {
         GameOverPayout(game, score, GameExit::ThroughLoading);
         arcade.step();
         EXPECT_EQ(arcade.saved("T" + std::to_string(key + 3)), payout.best);
-        EXPECT_EQ(arcade.saved("MS1"), Arcade::kGold) << "the gold is the menu's to pay";
+        EXPECT_EQ(arcade.saved("MS1"), Arcade::kGold + payout.earnings) << "saved with the record";
         arcade.expectPayout(game, payout);
     }
 }
@@ -78,6 +78,74 @@ TEST(Payout, ComesOnceAndIsNeverNegative) {
         engine::replaceScene(engine::makeScene<RestlessGame>(score));
         arcade.wait(0.2);
         arcade.expectPayout(MiniGame::Evade, payout);
+    }
+}
+
+// Already scored 24 when the player touches Back, which ends it.
+struct ScoredGame : MiniGameScreen {
+    ScoredGame() : MiniGameScreen(MiniGame::Evade) { setScore(24); }
+    void init() override { addBackButton(BackSpot::TopRight); }
+};
+
+TEST(Payout, ReachesTheSaveWholeHoweverTheProcessEndsOnTheWayToTheMenu) {
+    // Gold, experience, energy, mood and the best score, in the save.
+    using Round = std::vector<int>;
+    const auto savedRound = [](const Arcade& arcade) {
+        return Round{arcade.saved("MS1"), arcade.saved("MS4"), arcade.saved("MS8"), arcade.saved("MS5"),
+                     arcade.saved("T48")};
+    };
+    const Round before{Arcade::kGold, 0, Arcade::kEnergy, Arcade::kMood, 0};
+    const Round paid{Arcade::kGold + 48, 48, Arcade::kEnergy - 5, Arcade::kMood + 2, 24};
+    // Plays from the press on Back for that many frames, of which the first releases it.
+    const auto endRound = [&](Arcade& arcade, int frames) {
+        childData->SaveAllData();
+        engine::replaceScene(engine::makeScene<ScoredGame>());
+        arcade.waitFor<ScoredGame>();
+        ASSERT_EQ(savedRound(arcade), before);
+        arcade.press(arcade.get("Back_Button.png")->worldBox().centre());
+        for (int frame = 1; frame <= frames; ++frame) frame == 1 ? arcade.release() : arcade.step();
+    };
+
+    int menuFrame = 1;  // the frame that opens the menu
+    {
+        Arcade arcade;
+        endRound(arcade, menuFrame);
+        for (; arcade.all<GameSelection>().empty(); ++menuFrame) arcade.step();
+    }
+    ASSERT_GT(menuFrame, 60);
+
+    struct Interruption {
+        const char* name;
+        std::function<void(Arcade&)> interrupt;
+        bool sameProcess;
+    };
+    const Interruption interruptions[] = {
+        {"background", [](Arcade& arcade) { arcade.stayAway(); }, true},
+        {"exit", [](Arcade& arcade) { arcade.restart(); }, false},
+        {"kill", [](Arcade& arcade) { arcade.killAndRestart(); }, false},
+    };
+    for (const auto& [name, interrupt, sameProcess] : interruptions) {
+        for (int frame : {0, 1, 2, 3, menuFrame / 2, menuFrame - 1, menuFrame, menuFrame + 1}) {
+            SCOPED_TRACE(testing::Message() << name << " after frame " << frame);
+            Arcade arcade;
+            endRound(arcade, frame);
+            interrupt(arcade);
+            const Round left = savedRound(arcade);
+            EXPECT_THAT(left, testing::AnyOf(before, paid)) << "all of the round or nothing of it";
+
+            if (sameProcess) {
+                if (arcade.screen<ScoredGame>()) arcade.pressBack();
+                arcade.waitFor<GameSelection>(3);
+                EXPECT_THAT(Arcade::contentsOf(*arcade.get("GameOver.png")),
+                            ElementsAre("48", "48", "NotEnoughMoneyOK.png", "NewRecord.png", "24"));
+                arcade.tap("NotEnoughMoneyOK.png");
+            } else {
+                arcade.open(Screen::GameSelection);
+                EXPECT_FALSE(arcade.shows("GameOver.png"));
+            }
+            arcade.stayAway();
+            EXPECT_EQ(savedRound(arcade), sameProcess ? paid : left) << "paid once";
+        }
     }
 }
 

@@ -73,25 +73,55 @@ TEST(Wheel, ThePaintedSectorUnderThePointerIsThePrizeGiven) {
 }
 
 TEST(Wheel, AnInterruptedSpinGivesItsPrizeExactlyOnce) {
+    // Each spins for 1000 gold; the crystals are what is left after the spin and its prize.
+    struct Spin {
+        const char* name;
+        std::function<void(WheelGame&)> spin;
+        int crystals;
+    };
+    const Spin spins[] = {
+        {"paid", [](WheelGame& game) { game.spinTo(360); }, 0},
+        {"free",
+         [](WheelGame& game) {
+             childData->spinEarned = true;
+             game.open(Screen::FreeWheel);
+             game.spinTo(360, "FreeSpin.png");
+         },
+         2},
+        {"video",
+         [](WheelGame& game) {
+             childData->spinAvailable = true;
+             game.open(Screen::VideoWheel);
+             game.tap("WatchForSpin.png");
+             game.waitUntil([&] { return game.shows("FreeSpin.png"); });
+             game.spinTo(360, "FreeSpin.png");
+         },
+         3},
+    };
     const std::pair<const char*, std::function<void(WheelGame&)>> interruptions[] = {
         {"Back", [](WheelGame& game) { game.tap("Back_Button.png"); }},
         {"background", [](WheelGame& game) { game.stayAway(); }},
         {"exit", [](WheelGame& game) { game.restart(); }},
+        {"kill", [](WheelGame& game) { game.killAndRestart(); }},
     };
-    for (const auto& [name, interrupt] : interruptions) {
-        for (double seconds : {0.5, 5.5, 6.5}) {
-            SCOPED_TRACE(testing::Message() << name << " after " << seconds);
-            WheelGame game;
-            game.spinTo(360);
-            game.wait(seconds);
-            interrupt(game);
-            EXPECT_THAT(game.savedHoldings(), ElementsAre(1500, 0, 0, 7, 0));
+    for (const Spin& spin : spins) {
+        for (const auto& [name, interrupt] : interruptions) {
+            for (double seconds : {0.0, 0.5, 5.5, 6.5}) {
+                SCOPED_TRACE(testing::Message() << spin.name << " spin, " << name << " after " << seconds);
+                WheelGame game;
+                spin.spin(game);
+                game.wait(seconds);
+                EXPECT_TRUE(game.showsText(seconds < 6 ? "500" : "1500"))
+                    << "the bar shows a prize once it is won";
+                interrupt(game);
+                EXPECT_THAT(game.savedHoldings(), ElementsAre(1500, spin.crystals, 0, 7, 0));
 
-            game.wait(7);
-            game.stayAway();
-            if (game.screen<WheelScreen>()) game.tap("Back_Button.png");
-            EXPECT_EQ(game.saved("MS1"), 1500);
-            EXPECT_FALSE(game.screen<WheelScreen>());
+                game.wait(7);
+                game.stayAway();
+                if (game.screen<WheelScreen>()) game.tap("Back_Button.png");
+                EXPECT_EQ(game.saved("MS1"), 1500);
+                EXPECT_FALSE(game.screen<WheelScreen>());
+            }
         }
     }
 }

@@ -152,8 +152,12 @@ void UserInterface::SetExpBar() {
 }
 
 void UserInterface::ShowMoney() {
-    showAmount(*goldLabel, childData->money);
-    showAmount(*crystalLabel, childData->crystals);
+    ShowMoney(childData->money, childData->crystals);
+}
+
+void UserInterface::ShowMoney(int gold, int crystals) {
+    showAmount(*goldLabel, gold);
+    showAmount(*crystalLabel, crystals);
 }
 
 }  // namespace mivu

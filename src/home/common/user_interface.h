@@ -25,6 +25,8 @@ struct UserInterface {
     void SetStatsPercentBars();
     void SetExpBar();
     void ShowMoney();
+    // Amounts that are not yet the balance, such as a prize that the player has not been shown.
+    void ShowMoney(int gold, int crystals);
 
     EnumArray<Room, RoomTab, kRooms.size(), 1> roomTabs;
     engine::Ref<engine::Button> wardrobeButton;

@@ -133,12 +133,10 @@ void GameSelection::showTutorial(MiniGame game) {
 void GameSelection::GameEnded() {
     resultPopup =
         addChildAt(makeResultPopup([this] { discard(resultPopup); }), visibleArea().centre(), kPopupZ);
-    childData->addGold(childData->lastGameMoney);
-    childData->addExperience(childData->lastGameExp);
+    // The round's gold and experience were saved with its record, so the result only shows them.
     childData->newRecord = false;
     childData->newMedal = {};
     childData->gameResultPending = false;
-    childData->SaveAllData();
 }
 
 }  // namespace mivu

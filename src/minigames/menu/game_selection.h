@@ -6,7 +6,7 @@
 
 namespace mivu {
 
-// The list of mini-games. It also pays what the last game earned, and the bonuses for full sets of medals.
+// The list of mini-games. It also shows the last game's result, and pays the bonuses for full sets of medals.
 class GameSelection : public engine::Layer {
 public:
     static engine::Ref<engine::Scene> createScene();

@@ -75,6 +75,7 @@ void WheelScreen::init() {
 }
 
 void WheelScreen::update(float /*seconds*/) {
+    if (phase == Phase::Spinning) return bar.ShowMoney(shownBalance.gold, shownBalance.crystals);
     bar.ShowMoney();
 }
 
@@ -88,10 +89,15 @@ void WheelScreen::spin() {
     if (kind == WheelKind::Free) childData->spinEarned = false;
 
     spinAngle = randomNumbers().below(kFullTurn) + 1;
+    // The prize is saved with the cost, so that no way of ending the process keeps one without the other.
+    // The bar goes on showing the balance without it until the wheel stops.
+    shownBalance = {childData->money, childData->crystals};
+    give(wheelPrizeAt(spinAngle));
+    childData->SaveAllData();
+
     wheel->runAction(rotateBy(kTurnSeconds, static_cast<float>(spinAngle + kFullTurn)));
     phase = Phase::Spinning;
     scheduleOnce(&WheelScreen::Reward, kPrizeDelay);
-    childData->SaveAllData();
 }
 
 void WheelScreen::finishSpin() {
@@ -104,9 +110,6 @@ void WheelScreen::finishSpin() {
 
 void WheelScreen::Reward() {
     const WheelPrize& prize = wheelPrizeAt(spinAngle);
-    give(prize);
-    childData->SaveAllData();
-
     phase = Phase::PrizeShown;
     popup = addChildAt(wheelSprite("PrizeBG"), visibleArea().centre(), kPrizeZ);
     popup->addChildAt(wheelSprite(prize.name), {277, 277});

@@ -26,9 +26,9 @@ private:
 
     bool lacksCrystals() const;
     void spin();
-    // A spin has been paid for, so whatever interrupts it brings its prize forward.
+    // Whatever interrupts a spin stops the wheel at once and shows the prize, which was given at the start.
     void finishSpin();
-    void Reward();
+    void Reward();  // shows the prize
     void closePrize();
     void Cannot();
     void closePopup();
@@ -37,6 +37,10 @@ private:
     const WheelKind kind;
     Phase phase = Phase::Idle;
     int spinAngle = 0;  // where the current spin stops, from 1 to 360
+    struct {
+        int gold = 0;
+        int crystals = 0;
+    } shownBalance;  // on the bar while the wheel turns: the balance before its prize
     UserInterface bar;
     engine::Ref<engine::Node> wheel;
     engine::Ref<engine::Node> popup;  // the prize or the refusal
