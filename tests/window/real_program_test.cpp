@@ -148,7 +148,8 @@ TEST_F(RealProgram, IsInstalledUnderAnyPrefixAndStartsAndSavesFromThere) {
     EXPECT_TRUE(fs::exists(usr / "share/metainfo" / (MIVU_APP_ID ".metainfo.xml")));
     EXPECT_FALSE(fs::exists(usr / "share/mivu/.baked"));
 
-    // Nothing is left where it was built from: the program finds its assets from where it lies.
+    // Nothing is beside it, and it lies under another root than the one it was installed for: it finds its
+    // assets from its own folder.
     Process installed = start({onDisplay, "LANG=ru_RU.UTF-8"}, {}, usr / "bin/mivu");
     display.awaitWindow();
     awaitTwinsPicture("the main menu of the installed game");
