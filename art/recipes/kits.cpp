@@ -1,3 +1,4 @@
+#include "recipes/app_icon.h"
 #include "recipes/button.h"
 #include "recipes/panel.h"
 #include "recipes/recipes.h"
@@ -11,7 +12,7 @@ void orderKits(Bakery& bakery) {
     bakery.picture("Kits/Close.png", iconButton(84, 84, palette::kRed, sharedIcon("cross")));
     bakery.picture("Kits/ReviewPanel.png", panel(560, 630));
     bakery.picture("Kits/Answer.png", buttonFace(400, 84, palette::kSun));
-    bakery.picture("Icon.png", iconButton(128, 128, palette::kSky, sharedIcon("heart")));
+    bakery.picture("Icon.png", appIcon());
 }
 
 }  // namespace art

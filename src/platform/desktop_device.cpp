@@ -10,6 +10,9 @@ namespace fs = std::filesystem;
 namespace platform {
 namespace {
 
+// Where an installed program's assets lie, from its own folder: bin/ beside share/.
+constexpr const char* kInstalledAssets = "../share/mivu";
+
 std::string environment(const char* name) {
     const char* value = SDL_getenv(name);
     return value ? value : "";
@@ -59,7 +62,11 @@ void DesktopDevice::reportMissing(const std::string& name) {
 
 fs::path assetsFolder() {
     const Handle<char, SDL_free> programFolder(SDL_GetBasePath());
-    return fs::path(programFolder ? programFolder.get() : "") / "assets";
+    const fs::path folder = programFolder ? programFolder.get() : "";
+    // Relative to the program, so that a copy installed under any prefix finds its own.
+    const fs::path beside = folder / "assets";
+    const fs::path installed = (folder / kInstalledAssets).lexically_normal();
+    return !is_directory(beside) && is_directory(installed) ? installed : beside;
 }
 
 fs::path saveFile() {

@@ -22,7 +22,7 @@ private:
     std::set<std::string> reported;
 };
 
-// The folder "assets" beside the running program.
+// The folder "assets" beside the running program, else "../share/mivu" from its folder, as installed.
 std::filesystem::path assetsFolder();
 
 // $XDG_DATA_HOME/mivu/save.db, by default under ~/.local/share. Throws when there is no home folder either.

@@ -4,11 +4,14 @@
 
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <thread>
 
 #include "harness/game.h"
 #include "home/tutorial/tutorial.h"
+#include "platform/png_size.h"
 #include "platform/sqlite_store.h"
+#include "state/child_data.h"
 #include "state/saved_format.h"
 #include "window/real_window.h"
 
@@ -35,6 +38,15 @@ double likeness(const Pixels& one, const Pixels& other) {
         });
     }
     return same * kStride / double(one.size());
+}
+
+// The value of a key in a desktop entry's main group, without a translation.
+std::string entryValue(const fs::path& entry, const std::string& key) {
+    std::ifstream file(entry);
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(key + "=")) return line.substr(key.size() + 1);
+    }
+    return "";
 }
 
 // Starts the program that players get. A headless twin makes the same moves: it knows where the buttons are,
@@ -142,6 +154,43 @@ TEST_F(RealProgram, IsPlayedFromAFirstStartToTheGardenAndFindsTheChildAgain) {
     const engine::Settings saved(store);
     EXPECT_EQ(saved.getText("N"), "Mia");
     EXPECT_EQ(saved.getInt("MS1") / mivu::keyFactor("MS1"), 500);
+}
+
+TEST_F(RealProgram, IsInstalledUnderAnyPrefixAndStartsAndSavesFromThere) {
+    const fs::path root = home.path / "root";
+    const fs::path build = platform::assetsFolder().parent_path();
+    Process install({"env", "DESTDIR=" + root.string(), MIVU_CMAKE, "--install", build, "--prefix", "/usr"},
+                    home.path / "install");
+    ASSERT_EQ(install.exitCode(), 0) << install.output();
+    const fs::path usr = root / "usr";
+
+    // What a desktop's menu reads: the entry names the program and the icon, which is there at every size.
+    const fs::path entry = usr / "share/applications" / (MIVU_APP_ID ".desktop");
+    ASSERT_TRUE(fs::exists(entry));
+    EXPECT_TRUE(fs::exists(usr / "bin" / entryValue(entry, "Exec")));
+    const std::string icon = entryValue(entry, "Icon");
+    EXPECT_EQ(icon, MIVU_APP_ID);
+    for (const int side : {64, 128, 256, 512}) {
+        const std::string size = std::to_string(side) + "x" + std::to_string(side);
+        EXPECT_EQ(platform::pngSize(usr / "share/icons/hicolor" / size / "apps" / (icon + ".png")),
+                  engine::Size(side, side))
+            << size;
+    }
+    EXPECT_TRUE(fs::exists(usr / "share/icons/hicolor/scalable/apps" / (icon + ".svg")));
+    EXPECT_TRUE(fs::exists(usr / "share/metainfo" / (MIVU_APP_ID ".metainfo.xml")));
+    EXPECT_FALSE(fs::exists(usr / "share/mivu/.baked"));
+
+    // Nothing is beside it, and it lies under another root than the one it was installed for: it finds its
+    // assets from its own folder.
+    Process installed = start({onDisplay, "LANG=ru_RU.UTF-8"}, {}, usr / "bin/mivu");
+    display.awaitWindow();
+    awaitTwinsPicture("the main menu of the installed game");
+    display.act({"search", "--class", "^" + entryValue(entry, "StartupWMClass") + "$"});
+    installed.signal(SIGTERM);
+    EXPECT_EQ(installed.exitCode(), 0);
+    EXPECT_EQ(installed.output(), "");
+    platform::SqliteStore store(home.path / "mivu/save.db");
+    EXPECT_EQ(engine::Settings(store).getInt("VERSION"), mivu::ChildData::dataVersion);
 }
 
 TEST_F(RealProgram, SaysInOneLineWhyItCannotStart) {
