@@ -175,6 +175,7 @@ std::vector<SceneryPiece> roomPieces(Room room, const Household& household, Touc
         for (const Vec2 place : kPlatePlaces)
             pieces.push_back({"Environment/Kitchen/Kitchen_Plate.png", place, kPlateZ});
     }
+    if (room == Room::Bedroom && whole) add(sleepOverlayPiece(household));
     return pieces;
 }
 

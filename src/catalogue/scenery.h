@@ -41,10 +41,10 @@ enum class Touchables { Drawn, LeftOut };
 // Nothing for an empty slot, or for a value that is none of the slot's variants.
 std::optional<SceneryPiece> furnishingPiece(InteriorSlot slot, const Household& household);
 
-// The dusk over the bedroom; nothing while the light is on. Only the bedroom's own screen draws it.
+// The dusk over the bedroom; nothing while the bed is empty.
 std::optional<SceneryPiece> sleepOverlayPiece(const Household& household);
 
-// Where z is equal, later pieces lie on top. There is no dusk among them.
+// Where z is equal, later pieces lie on top. The bedroom's dusk is among them while somebody sleeps.
 std::vector<SceneryPiece> roomPieces(Room room, const Household& household, Touchables touchables);
 
 }  // namespace mivu
