@@ -10,7 +10,11 @@ namespace engine {
 namespace {
 
 // Enough for the panels and backdrops that stack on a screen; each one more costs every quad below it.
-constexpr size_t kMostHiders = 8;
+constexpr size_t kMostHiders = 16;
+// A hole in a quad smaller than this share of the screen is drawn over rather than cut out.
+constexpr float kShareWorthSplitting = 0.005F;
+// Into how many pieces at most the hiders may cut one quad.
+constexpr size_t kMostPieces = 32;
 constexpr uint8_t kOpaqueAlpha = 255;
 
 std::array<Vec2, 4> cornersOf(const Rect& area) {
@@ -27,6 +31,42 @@ float areaOf(const Rect& area) {
     return area.size.width * area.size.height;
 }
 
+// Takes what `hider` covers out of the pieces. A piece that loses a band across it shrinks; one with a hole
+// worth the extra quads is split around the hole; one that loses little stays whole.
+void carve(std::vector<Rect>& pieces, const Rect& hider, float worthSplitting) {
+    for (size_t index = 0; index < pieces.size();) {
+        const Rect piece = pieces[index];
+        const Rect hidden = intersection(piece, hider);
+        if (isEmpty(hidden)) {
+            ++index;
+            continue;
+        }
+        if (hider.contains(piece)) {
+            pieces.erase(pieces.begin() + std::ptrdiff_t(index));
+            continue;
+        }
+        if (const Rect rest = remainder(piece, hider); rest != piece) {
+            pieces[index++] = rest;
+            continue;
+        }
+        if (areaOf(hidden) < worthSplitting || pieces.size() + 3 > kMostPieces) {
+            ++index;
+            continue;
+        }
+        // Above and below the hole across the whole piece, then beside it.
+        const float left = piece.left(), right = piece.right(), low = piece.bottom(), high = piece.top();
+        const Rect around[] = {
+            {{left, low}, {right - left, hidden.bottom() - low}},
+            {{left, hidden.top()}, {right - left, high - hidden.top()}},
+            {{left, hidden.bottom()}, {hidden.left() - left, hidden.size.height}},
+            {{hidden.right(), hidden.bottom()}, {right - hidden.right(), hidden.size.height}}};
+        pieces.erase(pieces.begin() + std::ptrdiff_t(index));
+        for (const Rect& part : around) {
+            if (!isEmpty(part)) pieces.insert(pieces.begin() + std::ptrdiff_t(index++), part);
+        }
+    }
+}
+
 }  // namespace
 
 void DrawList::clear() {
@@ -40,24 +80,27 @@ void DrawList::add(const Quad& quad, const Rect& hidden) {
 }
 
 void DrawList::dropHidden(const Rect& screen) {
+    const float worthSplitting = areaOf(screen) * kShareWorthSplitting;
     std::vector<Rect> hiders;
-    size_t kept = quads.size();
+    std::vector<Quad> shown;  // from the top down
+    std::vector<Rect> pieces;
     for (size_t index = quads.size(); index-- > 0;) {
-        Quad& quad = quads[index];
-        Rect shown = intersection(boundsOf(quad), drawableArea(quad, screen));
-        if (isEmpty(shown) ||
-            std::ranges::any_of(hiders, [&](const Rect& hider) { return hider.contains(shown); }))
+        const Quad& quad = quads[index];
+        const Rect whole = intersection(boundsOf(quad), drawableArea(quad, screen));
+        if (isEmpty(whole) ||
+            std::ranges::any_of(hiders, [&](const Rect& hider) { return hider.contains(whole); }))
             continue;
-        // A backdrop half under a panel is drawn only where it shows.
         if (isUpright(quad)) {
-            const Rect whole = shown;
-            for (const Rect& hider : hiders) shown = remainder(shown, hider);
-            if (isEmpty(shown)) continue;
-            if (shown != whole) narrowTo(quad, shown);
+            // A backdrop half under a panel is drawn only where it shows.
+            pieces.assign(1, whole);
+            for (const Rect& hider : hiders) carve(pieces, hider, worthSplitting);
+            for (const Rect& piece : pieces) {
+                Quad& part = shown.emplace_back(quad);
+                if (piece != whole) narrowTo(part, piece);
+            }
+        } else {
+            shown.push_back(quad);
         }
-        --kept;
-        quads[kept] = quads[index];
-        hides[kept] = hides[index];
         if (isEmpty(hides[index])) continue;
         if (hiders.size() < kMostHiders) {
             hiders.push_back(hides[index]);
@@ -66,8 +109,8 @@ void DrawList::dropHidden(const Rect& screen) {
             smallest = hides[index];
         }
     }
-    quads.erase(quads.begin(), quads.begin() + std::ptrdiff_t(kept));
-    hides.erase(hides.begin(), hides.begin() + std::ptrdiff_t(kept));
+    quads.assign(shown.rbegin(), shown.rend());
+    hides.assign(quads.size(), Rect{});
 }
 
 void Painter::fill(const Rect& area, Colour colour) const {
