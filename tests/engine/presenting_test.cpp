@@ -67,6 +67,18 @@ TEST(Presenting, WhatIsClearOrHiddenIsNotDrawnAndTheFrameLooksTheSame) {
     EXPECT_FLOAT_EQ(quads[1].corners[2].y - quads[1].corners[0].y, 100) << "a see-through lid hides nothing";
 }
 
+TEST(Presenting, AQuadWithALargeHoleUnderAnOpaqueOneIsDrawnAroundTheHole) {
+    EmptyStage stage;
+    stage.add(ColourLayer::create(kRed, {300, 300}), {100, 100});
+    stage.add(ColourLayer::create(kBlue, {100, 100}), {200, 200});
+    stage.step();
+    const Size screen = stage.graphics.pixelSize();
+    EXPECT_NEAR(stage.engine().frameStats().lastFilled * screen.width * screen.height, 300 * 300, 1);
+    EXPECT_EQ(stage.colourAt({250, 250}), kBlue);
+    for (const Vec2 around : {Vec2{150, 250}, Vec2{350, 250}, Vec2{250, 150}, Vec2{250, 350}, Vec2{120, 380}})
+        EXPECT_EQ(stage.colourAt(around), kRed);
+}
+
 TEST(Presenting, AnOpaquePictureIsDrawnWithoutBlendingAndHidesWhatIsUnderIt) {
     EmptyStage stage;
     stage.add(ColourLayer::create(kRed, {50, 50}), {100, 100});
