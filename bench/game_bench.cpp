@@ -10,6 +10,7 @@
 #include "harness/tour.h"
 #include "metered_window.h"
 #include "platform/shell.h"
+#include "purchase_syncs.h"
 #include "real_program.h"
 
 namespace bench {
@@ -59,6 +60,7 @@ constexpr double kMovingAgainstBare = 2;
 constexpr double kBarePresents = 0.95 / kFrameInterval;  // at least: it keeps the pace
 constexpr double kOwnWorkTarget = 0.5;
 constexpr double kOpeningTarget = 50;
+constexpr double kPurchaseSyncs = 2;
 constexpr size_t kWorstShown = 3;
 constexpr const char* kIdleGarden = "garden";
 
@@ -307,6 +309,10 @@ int main() try {
     bench::report("idle garden, two children, real program", bench::idleRealProgram(), "",
                   bench::kIdleGardenCores);
     bench::measureSave();
+    const bench::PurchaseCost purchase = bench::measurePurchase();
+    bench::report("a purchase through the real store, transactions", purchase.transactions, "", 1);
+    bench::report("a purchase through the real store, fsyncs and fdatasyncs", purchase.syncs, "",
+                  bench::kPurchaseSyncs);
     bench::measureTextures(window);
     bench::measureMemory();
 } catch (const std::exception& error) {
