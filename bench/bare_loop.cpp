@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "child_program.h"
 #include "cpu_meter.h"
 #include "platform/desktop_device.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <thread>
 
-#include "cpu_meter.h"
+#include "child_program.h"
 #include "harness/price_tag.h"
 #include "harness/tour.h"
 #include "platform/sqlite_store.h"

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <thread>
 
+#include "child_program.h"
 #include "cpu_meter.h"
 #include "harness/tour.h"
 #include "home/main_menu/main_menu.h"
