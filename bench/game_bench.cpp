@@ -1,11 +1,17 @@
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdio>
 
 #include "app/application.h"
+#include "bare_loop.h"
+#include "cpu_meter.h"
+#include "frame_pacer.h"
 #include "harness/tour.h"
 #include "metered_window.h"
 #include "platform/shell.h"
+#include "purchase_syncs.h"
+#include "real_program.h"
 
 namespace bench {
 namespace {
@@ -16,9 +22,17 @@ using namespace mivu;
 
 constexpr double kMegabyte = 1 << 20;
 
-void report(const char* what, double value, const char* unit, double target) {
-    std::printf("%-52s %9.3f %-3s (target %g)%s\n", what, value, unit, target,
-                value > target ? "  MISSED" : "");
+enum class Bound { AtMost, AtLeast };
+
+void show(const std::string& what, double value, const char* unit) {
+    std::printf("%-60s %9.3f %-3s\n", what.c_str(), value, unit);
+}
+
+void report(const std::string& what, double value, const char* unit, double target,
+            Bound bound = Bound::AtMost) {
+    const bool missed = bound == Bound::AtMost ? value > target : value < target;
+    std::printf("%-60s %9.3f %-3s (target %s%g)%s\n", what.c_str(), value, unit,
+                bound == Bound::AtLeast ? "at least " : "", target, missed ? "  MISSED" : "");
 }
 
 // Loading the program is timed by itself, since this process is past that.
@@ -36,26 +50,42 @@ void measureStart() {
     report("start to first frame", stopwatch.lap(), "ms", 300);
 }
 
+constexpr double kSettleSeconds = 0.5;
+constexpr double kStillSeconds = 2;
+constexpr double kIdleGardenCores = 0.1;  // at most, in the bench and in the real program
+constexpr double kFillTarget = 2;
+constexpr double kStillPresentsPerSecond = 2;  // at most, on a screen that counts as still
+constexpr double kStillAgainstBare = 1;
+constexpr double kMovingAgainstBare = 2;
+constexpr double kBarePresents = 0.95 / kFrameInterval;  // at least: it keeps the pace
+constexpr double kOwnWorkTarget = 0.5;
+constexpr double kOpeningTarget = 50;
+constexpr double kPurchaseSyncs = 2;
+constexpr size_t kWorstShown = 3;
+constexpr const char* kIdleGarden = "garden";
+
 struct Row {
+    std::string name;
     double opening = 0;  // the longest frame on the way there, with no picture loaded beforehand
     double ownWork = 0;
-    double wholeFrame = 0;
-    double bareFrame = 0;
     int steadyLoads = 0;
     size_t quads = 0;
+    Cost idle;
+
+    bool still() const { return idle.presentsPerSecond <= kStillPresentsPerSecond; }
 };
 
 // Only frames of the screen itself count, and a round that ends is started again.
-std::vector<double> ownWorkOn(const Stop& stop, Game& game, MeteredWindow& window) {
+std::vector<double> ownWorkOn(const Stop& stop, Game& game) {
     constexpr size_t kFrames = 1200;
     std::vector<double> frames;
     for (int nth = 0; frames.size() < kFrames; ++nth) {
         const engine::Stage& stage = game.engine().stage;
         const engine::Ref<engine::Node> scene = stage.scene()->shared_from_this();
-        window.restart();
+        FrameTimer timer(game);
         stop.swipes > 0 ? harness::playOn(game, nth) : game.step(10);
         if (stage.scene() == scene.get() && !stage.isFading()) {
-            frames.insert(frames.end(), window.frames.begin(), window.frames.end());
+            frames.insert(frames.end(), timer.frames.begin(), timer.frames.end());
         } else {
             stop.visit(game);
         }
@@ -63,57 +93,134 @@ std::vector<double> ownWorkOn(const Stop& stop, Game& game, MeteredWindow& windo
     return frames;
 }
 
+// Runs the game in wall time for so long, as the real program's loop does.
+void runPaced(Game& game, double seconds) {
+    engine::Engine& engine = game.engine();
+    FramePacer pacer(engine.frameInterval());
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        for (int steps = pacer.await(); steps > 0; --steps) {
+            game.clock.seconds += engine.frameInterval();
+            engine.step();
+        }
+        engine.draw();
+    }
+}
+
+// In the window, untouched. A mini-game plays on by itself.
+Cost sitUntouched(Game& game) {
+    runPaced(game, kSettleSeconds);
+    const engine::FrameStats before = game.engine().frameStats();
+    const CpuMeter meter(getpid());
+    runPaced(game, kStillSeconds);
+    const double cores = meter.cores();
+    const engine::FrameStats& after = game.engine().frameStats();
+    const auto presents = double(after.presented - before.presented);
+    return {.cores = cores,
+            .presentsPerSecond = presents / kStillSeconds,
+            .fill = presents > 0 ? (after.filled - before.filled) / presents : after.lastFilled};
+}
+
 Row measure(const Stop& stop, MeteredWindow& window) {
-    Row row;
+    Row row{.name = stop.name};
     Game game(harness::kTourists, {.storeAddress = "store", .graphics = &window});
     harness::dressUp();
     game.step();
     game.engine().textures.evictAll();
-    window.restart();
-    stop.visit(game);
-    game.step(2);
-    row.opening = percentile(window.frames, 1);
-    row.quads = window.quads.size();
+    {
+        FrameTimer timer(game);
+        stop.visit(game);
+        game.step(2);
+        row.opening = percentile(timer.frames, 1);
+    }
 
-    // Turn and turn about, so that whatever else the machine does hits both alike.
-    constexpr int kWindowFrames = 20;
-    std::vector<double> bare;
+    constexpr int kSteadyFrames = 20;
     const int reads = game.device.reads;
     window.restart();
     window.rasterises = true;
-    for (int frame = 0; frame < kWindowFrames; ++frame) {
-        game.step();
-        bare.push_back(window.drawBare());
-    }
-    window.rasterises = false;
-    row.wholeFrame = percentile(window.frames, 0.5);
-    row.bareFrame = percentile(bare, 0.5);
+    game.engine().redraw();  // the window still shows what was there before the screen opened
+    game.step(kSteadyFrames);
     row.steadyLoads = window.uploads + game.device.reads - reads;
 
-    row.ownWork = percentile(ownWorkOn(stop, game, window), 0.99);
+    for (int swipe = 0; swipe < stop.swipes; ++swipe) harness::playOn(game, swipe);
+    row.idle = sitUntouched(game);
+    row.quads = window.quads.size();
+    window.rasterises = false;
+
+    row.ownWork = percentile(ownWorkOn(stop, game), 0.99);
     return row;
 }
 
-void measureScreens(MeteredWindow& window) {
-    std::printf("\n%-26s %6s %9s %12s %9s %8s %6s %6s\n", "screen", "quads", "open ms", "work p99 ms",
-                "frame ms", "bare ms", "ratio", "loads");
-    Row worst;
-    double worstRatio = 0;
+std::vector<Row> measureScreens(MeteredWindow& window) {
+    std::printf("\n%-26s %6s %7s %7s %5s %9s %12s %6s\n", "screen", "quads", "cores", "shown/s", "fill",
+                "open ms", "work p99 ms", "loads");
+    std::vector<Row> rows;
     for (const Stop& stop : harness::tour()) {
-        const Row row = measure(stop, window);
-        const double ratio = row.wholeFrame / row.bareFrame;
-        std::printf("%-26s %6zu %9.1f %12.3f %9.2f %8.2f %6.2f %6d\n", stop.name.c_str(), row.quads,
-                    row.opening, row.ownWork, row.wholeFrame, row.bareFrame, ratio, row.steadyLoads);
-        worst.opening = std::max(worst.opening, row.opening);
-        worst.ownWork = std::max(worst.ownWork, row.ownWork);
-        worst.steadyLoads += row.steadyLoads;
-        worstRatio = std::max(worstRatio, ratio);
+        const Row& row = rows.emplace_back(measure(stop, window));
+        std::printf("%-26s %6zu %7.3f %7.1f %5.2f %9.1f %12.3f %6d\n", row.name.c_str(), row.quads,
+                    row.idle.cores, row.idle.presentsPerSecond, row.idle.fill, row.opening, row.ownWork,
+                    row.steadyLoads);
     }
+    return rows;
+}
+
+void printWorst(std::vector<Row> rows, const char* what, double Cost::*figure) {
+    std::ranges::sort(rows, std::greater{}, [&](const Row& row) { return row.idle.*figure; });
+    std::printf("%-20s", what);
+    for (size_t nth = 0; nth < std::min(kWorstShown, rows.size()); ++nth)
+        std::printf("  %s %.3f", rows[nth].name.c_str(), rows[nth].idle.*figure);
+    double sum = 0;
+    for (const Row& row : rows) sum += row.idle.*figure;
+    std::printf("  (mean %.3f)\n", sum / double(rows.size()));
+}
+
+// A figure that every screen of the tour has to keep within its target.
+struct ScreenTarget {
+    std::string what;
+    std::function<double(const Row&)> figure;
+    const char* unit;
+    double target;
+};
+
+void reportEvery(const std::vector<Row>& rows, const ScreenTarget& target) {
+    const Row& worst = *std::ranges::max_element(rows, std::less{}, target.figure);
+    report(target.what + ", worst: " + worst.name, target.figure(worst), target.unit, target.target);
+    std::string over;
+    for (const Row& row : rows) {
+        if (&row != &worst && target.figure(row) > target.target) over += " " + row.name;
+    }
+    if (!over.empty()) std::printf("    also over it:%s\n", over.c_str());
+}
+
+void reportScreens(const std::vector<Row>& rows, const Cost& bare) {
     std::puts("");
-    report("own work in a frame, p99, worst screen", worst.ownWork, "ms", 0.5);
-    report("whole frame against a bare loop, worst screen", worstRatio, "x", 1.25);
-    report("reads and uploads in steady frames", worst.steadyLoads, "", 0);
-    report("opening, worst screen", worst.opening, "ms", 50);
+    printWorst(rows, "worst cores", &Cost::cores);
+    printWorst(rows, "worst shown/s", &Cost::presentsPerSecond);
+    printWorst(rows, "worst fill", &Cost::fill);
+    std::puts("");
+
+    show("bare full-window loop, CPU", bare.cores, "");
+    report("bare full-window loop, presents a second", bare.presentsPerSecond, "/s", kBarePresents,
+           Bound::AtLeast);
+    const Row& garden = *std::ranges::find(rows, kIdleGarden, &Row::name);
+    report("idle garden, two children, CPU", garden.idle.cores, "", kIdleGardenCores);
+    report("idle garden, two children, presents a second", garden.idle.presentsPerSecond, "/s",
+           kStillPresentsPerSecond);
+    const auto againstBare = [&bare](bool still) {
+        return
+            [&bare, still](const Row& row) { return row.still() == still ? row.idle.cores / bare.cores : 0; };
+    };
+    const ScreenTarget targets[] = {
+        {"screens filled a frame", [](const Row& row) { return row.idle.fill; }, "", kFillTarget},
+        {"still screen against the bare loop", againstBare(true), "x", kStillAgainstBare},
+        {"moving screen against the bare loop", againstBare(false), "x", kMovingAgainstBare},
+        {"own work in a frame, p99", &Row::ownWork, "ms", kOwnWorkTarget},
+        {"opening with no picture loaded", &Row::opening, "ms", kOpeningTarget},
+    };
+    for (const ScreenTarget& target : targets) reportEvery(rows, target);
+    int steadyLoads = 0;
+    for (const Row& row : rows) steadyLoads += row.steadyLoads;
+    report("reads and uploads in steady frames", steadyLoads, "", 0);
 }
 
 // The store skips values that have not changed, so every one is spoiled first.
@@ -186,12 +293,26 @@ void measureMemory() {
 }  // namespace bench
 
 int main() try {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // a row at a time, as the tour takes a few minutes
     bench::measureStart();
     bench::MeteredWindow window;
     window.openWindow("Mivu benchmark", mivu::createApplication()->surfaceAttributes());
-    SDL_RenderSetVSync(window.sdlRenderer(), 0);
-    bench::measureScreens(window);
+    SDL_RenderSetVSync(window.sdlRenderer(), bench::kVsync);
+    // Before the tour and after it, and the dearer counts: whatever else the machine does hits both alike.
+    const bench::Cost bareBefore = bench::measureBareLoop(harness::kDesignScreen, bench::kStillSeconds);
+    const std::vector<bench::Row> rows = bench::measureScreens(window);
+    const bench::Cost bareAfter = bench::measureBareLoop(harness::kDesignScreen, bench::kStillSeconds);
+    bench::reportScreens(
+        rows, std::max(bareBefore, bareAfter, [](const bench::Cost& one, const bench::Cost& other) {
+            return one.cores < other.cores;
+        }));
+    bench::report("idle garden, two children, real program", bench::idleRealProgram(), "",
+                  bench::kIdleGardenCores);
     bench::measureSave();
+    const bench::PurchaseCost purchase = bench::measurePurchase();
+    bench::report("a purchase through the real store, transactions", purchase.transactions, "", 1);
+    bench::report("a purchase through the real store, fsyncs and fdatasyncs", purchase.syncs, "",
+                  bench::kPurchaseSyncs);
     bench::measureTextures(window);
     bench::measureMemory();
 } catch (const std::exception& error) {

@@ -27,35 +27,15 @@ engine::LoadedTexture MeteredWindow::loadMask(const engine::Mask& mask) {
 
 void MeteredWindow::present(std::span<const engine::Quad> frame) {
     rasterises ? SdlGraphics::present(frame) : finishLoading();
-    frames.push_back(stopwatch.lap());
     quads.assign(frame.begin(), frame.end());
-    stopwatch.lap();
 }
 
-void MeteredWindow::restart() {
-    frames.clear();
-    uploads = 0;
-    stopwatch.lap();
+FrameTimer::FrameTimer(harness::Harness& game) : game(game) {
+    game.afterFrame = [this] { frames.push_back(stopwatch.lap()); };
 }
 
-double MeteredWindow::drawBare() {
-    struct Call {
-        SDL_Texture* texture;
-        std::array<SDL_Vertex, 4> vertices;
-        std::optional<SDL_Rect> clip;
-    };
-    std::vector<Call> calls;
-    for (const engine::Quad& quad : quads)
-        calls.push_back({sdlTexture(quad.texture), verticesOf(quad), clipOf(quad)});
-
-    stopwatch.lap();
-    SDL_RenderClear(sdlRenderer());
-    for (const Call& call : calls) {
-        SDL_RenderSetClipRect(sdlRenderer(), call.clip ? &*call.clip : nullptr);
-        SDL_RenderGeometry(sdlRenderer(), call.texture, call.vertices.data(), 4, kTriangles, 6);
-    }
-    SDL_RenderPresent(sdlRenderer());
-    return stopwatch.lap();
+FrameTimer::~FrameTimer() {
+    game.afterFrame = nullptr;
 }
 
 }  // namespace bench

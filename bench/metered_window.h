@@ -27,17 +27,25 @@ public:
     engine::LoadedTexture loadMask(const engine::Mask& mask) override;
     void present(std::span<const engine::Quad> frame) override;
 
-    // Forgets what was measured.
-    void restart();
-    // The least that a program could do to show the last frame again. Returns the milliseconds it took.
-    double drawBare();
+    // Forgets what was counted.
+    void restart() { uploads = 0; }
 
     bool rasterises = false;
-    std::vector<double> frames;  // milliseconds from each present to the end of the next
     int uploads = 0;
-    std::vector<engine::Quad> quads;
+    std::vector<engine::Quad> quads;  // of the last frame presented
+};
+
+// Times every frame of a game, from the end of one to the end of the next, in milliseconds.
+class FrameTimer {
+public:
+    explicit FrameTimer(harness::Harness& game);
+    FrameTimer(const FrameTimer&) = delete;
+    ~FrameTimer();
+
+    std::vector<double> frames;
 
 private:
+    harness::Harness& game;
     Stopwatch stopwatch;
 };
 

@@ -50,6 +50,7 @@ void Harness::step(int frames) {
         clock.seconds += running->frameInterval();
         running->step();
         running->draw();
+        if (afterFrame) afterFrame();
     }
 }
 

@@ -93,6 +93,9 @@ public:
     // The colour on the screen at a point in design units.
     engine::Colour colourAt(engine::Vec2 point);
 
+    // Called at the end of every frame, by the benchmark's meters.
+    std::function<void()> afterFrame;
+
     FakeClock clock;
     MemoryStore memory;
     FakeDevice device;
