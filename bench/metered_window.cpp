@@ -25,8 +25,14 @@ engine::LoadedTexture MeteredWindow::loadMask(const engine::Mask& mask) {
     return SdlGraphics::loadMask(mask);
 }
 
-void MeteredWindow::present(std::span<const engine::Quad> frame) {
-    rasterises ? SdlGraphics::present(frame) : finishLoading();
+void MeteredWindow::present(std::span<const engine::Quad> frame, const std::optional<engine::Rect>& changed) {
+    if (rasterises) {
+        // A frame that was not drawn left the window's picture behind.
+        SdlGraphics::present(frame, drewLast ? changed : std::nullopt);
+    } else {
+        finishLoading();
+    }
+    drewLast = rasterises;
     quads.assign(frame.begin(), frame.end());
 }
 

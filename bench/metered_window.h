@@ -25,7 +25,7 @@ public:
 
     engine::LoadedTexture loadPicture(const std::string& asset) override;
     engine::LoadedTexture loadMask(const engine::Mask& mask) override;
-    void present(std::span<const engine::Quad> frame) override;
+    void present(std::span<const engine::Quad> frame, const std::optional<engine::Rect>& changed) override;
 
     // Forgets what was counted.
     void restart() { uploads = 0; }
@@ -33,6 +33,9 @@ public:
     bool rasterises = false;
     int uploads = 0;
     std::vector<engine::Quad> quads;  // of the last frame presented
+
+private:
+    bool drewLast = false;
 };
 
 // Times every frame of a game, from the end of one to the end of the next, in milliseconds.

@@ -72,23 +72,32 @@ void Engine::draw() {
     const Rect screen{{}, backends.graphics.pixelSize()};
     drawing.clear();
     stage.paint({drawing, textures, screen, scale, toPixels, {}}, visible);
+    // What changed is found before hidden parts are cut away, since a moving lid changes the cuts under it.
+    painted = drawing.quads;
     drawing.dropHidden(screen);
 
-    // A still screen costs only its own work: the window keeps showing what it was last given.
-    if (mustDraw || stage.changes() != presentedChanges || screen != presentedScreen ||
-        drawing.quads != presented) {
-        backends.graphics.present(drawing.quads);
-        std::swap(presented, drawing.quads);
+    // A still screen costs only its own work: the window keeps showing what it was last given. A screen
+    // where something small moves is drawn again only around it.
+    std::optional<Rect> changed;
+    if (!mustDraw && stage.changes() == presentedChanges && screen == presentedScreen)
+        changed = changedArea(presented, painted, screen);
+    if (changed && isEmpty(*changed)) {
+        ++stats.unchanged;
+    } else {
+        backends.graphics.present(drawing.quads, changed);
+        std::swap(presented, painted);
         presentedChanges = stage.changes();
         presentedScreen = screen;
         mustDraw = false;
         ++stats.presented;
+        const Rect drawn = changed.value_or(screen);
         stats.lastFilled = 0;
-        for (const Quad& quad : presented) stats.lastFilled += coveredPixels(quad, screen);
+        for (Quad quad : drawing.quads) {
+            quad.clip = intersection(drawableArea(quad, screen), drawn);
+            stats.lastFilled += coveredPixels(quad, screen);
+        }
         stats.lastFilled /= double(screen.size.width) * screen.size.height;
         stats.filled += stats.lastFilled;
-    } else {
-        ++stats.unchanged;
     }
     textures.endFrame();
 }

@@ -84,7 +84,8 @@ private:
     bool looping = true;
     bool inBackground = false;
     DrawList drawing;
-    std::vector<Quad> presented;
+    std::vector<Quad> painted;    // this frame's quads before what is hidden is taken out
+    std::vector<Quad> presented;  // the same, of the frame that the window shows
     Rect presentedScreen;
     uint64_t presentedChanges = 0;
     bool mustDraw = true;

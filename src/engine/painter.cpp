@@ -1,6 +1,7 @@
 #include "engine/painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/frame_cache.h"
 #include "engine/quad_geometry.h"
@@ -31,13 +32,13 @@ float areaOf(const Rect& area) {
     return area.size.width * area.size.height;
 }
 
-// Takes what `hider` covers out of the pieces. A piece that loses a band across it shrinks; one with a hole
-// worth the extra quads is split around the hole; one that loses little stays whole.
-void carve(std::vector<Rect>& pieces, const Rect& hider, float worthSplitting) {
+// Takes what `hider` covers out of the pieces. A piece that loses a band across it shrinks. An opaque one
+// with a hole worth the extra quads is split around the hole, along whole pixels, and its parts overlap by
+// a pixel, so that no renderer can leave a seam between them; drawn twice, an opaque pixel stays the same.
+void carve(std::vector<Rect>& pieces, const Rect& hider, bool opaque, float worthSplitting) {
     for (size_t index = 0; index < pieces.size();) {
         const Rect piece = pieces[index];
-        const Rect hidden = intersection(piece, hider);
-        if (isEmpty(hidden)) {
+        if (isEmpty(intersection(piece, hider))) {
             ++index;
             continue;
         }
@@ -49,20 +50,28 @@ void carve(std::vector<Rect>& pieces, const Rect& hider, float worthSplitting) {
             pieces[index++] = rest;
             continue;
         }
-        if (areaOf(hidden) < worthSplitting || pieces.size() + 3 > kMostPieces) {
+        // Whole pixels inside the hole, and a pixel less on each side for the overlap.
+        const float holeLeft = std::ceil(hider.left()) + 1, holeRight = std::floor(hider.right()) - 1;
+        const float holeLow = std::ceil(hider.bottom()) + 1, holeHigh = std::floor(hider.top()) - 1;
+        const Rect hole =
+            intersection(piece, {{holeLeft, holeLow}, {holeRight - holeLeft, holeHigh - holeLow}});
+        if (!opaque || areaOf(hole) < worthSplitting || pieces.size() + 3 > kMostPieces) {
             ++index;
             continue;
         }
-        // Above and below the hole across the whole piece, then beside it.
+        // Above and below the hole across the whole piece, then beside it, each reaching a pixel into the
+        // next.
         const float left = piece.left(), right = piece.right(), low = piece.bottom(), high = piece.top();
         const Rect around[] = {
-            {{left, low}, {right - left, hidden.bottom() - low}},
-            {{left, hidden.top()}, {right - left, high - hidden.top()}},
-            {{left, hidden.bottom()}, {hidden.left() - left, hidden.size.height}},
-            {{hidden.right(), hidden.bottom()}, {right - hidden.right(), hidden.size.height}}};
+            {{left, low}, {right - left, hole.bottom() + 1 - low}},
+            {{left, hole.top() - 1}, {right - left, high - hole.top() + 1}},
+            {{left, hole.bottom()}, {hole.left() - left, hole.size.height}},
+            {{hole.right(), hole.bottom()}, {right - hole.right(), hole.size.height}},
+        };
         pieces.erase(pieces.begin() + std::ptrdiff_t(index));
         for (const Rect& part : around) {
-            if (!isEmpty(part)) pieces.insert(pieces.begin() + std::ptrdiff_t(index++), part);
+            if (!isEmpty(intersection(part, piece)) && !isEmpty(part))
+                pieces.insert(pieces.begin() + std::ptrdiff_t(index++), intersection(part, piece));
         }
     }
 }
@@ -92,11 +101,15 @@ void DrawList::dropHidden(const Rect& screen) {
             continue;
         if (isUpright(quad)) {
             // A backdrop half under a panel is drawn only where it shows.
-            pieces.assign(1, whole);
-            for (const Rect& hider : hiders) carve(pieces, hider, worthSplitting);
+            // Cut from the whole quad, so that an edge that the screen or the clip crops stays where it was.
+            const Rect bounds = boundsOf(quad);
+            const Rect drawable = drawableArea(quad, screen);
+            pieces.assign(1, bounds);
+            for (const Rect& hider : hiders) carve(pieces, hider, quad.opaque, worthSplitting);
             for (const Rect& piece : pieces) {
+                if (isEmpty(intersection(piece, drawable))) continue;
                 Quad& part = shown.emplace_back(quad);
-                if (piece != whole) narrowTo(part, piece);
+                if (piece != bounds) narrowTo(part, piece);
             }
         } else {
             shown.push_back(quad);

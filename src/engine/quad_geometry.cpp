@@ -91,9 +91,17 @@ void narrowSource(Quad& quad, const Rect& source) {
         const float v = (point.y - quad.source.bottom()) / quad.source.size.height;
         return topLeft + across * u + down * v;
     };
+    const std::array<Vec2, 4> before = quad.corners;
     quad.corners = {at(source.at({0, 0})), at(source.at({1, 0})), at(source.at({1, 1})),
                     at(source.at({0, 1}))};
     quad.source = source;
+    // A side that was not moved lands exactly where it was, or rounding could leave a row of pixels undrawn.
+    for (Vec2& corner : quad.corners) {
+        for (const Vec2 old : before) {
+            if (near(corner.x, old.x)) corner.x = old.x;
+            if (near(corner.y, old.y)) corner.y = old.y;
+        }
+    }
 }
 
 void narrowTo(Quad& quad, const Rect& area) {
@@ -126,6 +134,32 @@ Rect remainder(const Rect& shown, const Rect& hidden) {
         if (hidden.right() >= right && hidden.left() < right) right = hidden.left();
     }
     return {{left, low}, {right - left, high - low}};
+}
+
+// Quads that both lists begin or end with draw the same pixels in both, so only those between can differ.
+Rect changedArea(std::span<const Quad> before, std::span<const Quad> after, const Rect& screen) {
+    size_t first = 0;
+    while (first < before.size() && first < after.size() && before[first] == after[first]) ++first;
+    size_t last = 0;
+    while (last < before.size() - first && last < after.size() - first &&
+           before[before.size() - 1 - last] == after[after.size() - 1 - last]) {
+        ++last;
+    }
+    float left = screen.right(), low = screen.top(), right = screen.left(), high = screen.bottom();
+    for (const std::span<const Quad> quads : {before, after}) {
+        for (const Quad& quad : quads.subspan(first, quads.size() - first - last)) {
+            const Rect area = intersection(boundsOf(quad), drawableArea(quad, screen));
+            if (isEmpty(area)) continue;
+            left = std::min(left, area.left());
+            low = std::min(low, area.bottom());
+            right = std::max(right, area.right());
+            high = std::max(high, area.top());
+        }
+    }
+    if (right <= left || high <= low) return {};
+    left = std::floor(left);
+    low = std::floor(low);
+    return intersection({{left, low}, {std::ceil(right) - left, std::ceil(high) - low}}, screen);
 }
 
 double coveredPixels(const Quad& quad, const Rect& screen) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/backend/graphics.h"
 
 namespace engine {
@@ -21,6 +23,9 @@ void narrowSource(Quad& quad, const Rect& source);
 void narrowTo(Quad& quad, const Rect& area);
 // What is left of `shown` once `hidden` is taken away, where that is a rectangle; otherwise `shown`.
 Rect remainder(const Rect& shown, const Rect& hidden);
+// The whole pixels in which one list of quads may look different from another; of no size where they are
+// the same.
+Rect changedArea(std::span<const Quad> before, std::span<const Quad> after, const Rect& screen);
 // Pixels that the quad covers on the screen.
 double coveredPixels(const Quad& quad, const Rect& screen);
 

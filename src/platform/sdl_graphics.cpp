@@ -171,20 +171,66 @@ std::optional<SDL_Rect> SdlGraphics::clipOf(const engine::Quad& quad) {
     return SDL_Rect{whole(origin.x), whole(origin.y), whole(size.width), whole(size.height)};
 }
 
-void SdlGraphics::present(std::span<const engine::Quad> quads) {
+// Redrawing the window only where the frame changed needs a frame that stays: the window's own buffers may
+// come back with anything in them. So the frame is drawn into a picture of the window's size, and that is
+// copied to the window, which costs about as much as filling it once.
+void SdlGraphics::present(std::span<const engine::Quad> quads, const std::optional<engine::Rect>& changed) {
     finishLoading();
-    SDL_RenderClear(renderer.get());
+    SDL_Texture* target = frameKept();
+    SDL_SetRenderTarget(renderer.get(), target);
+    std::optional<SDL_Rect> within;
+    if (target && keptIsWhole && changed) {
+        within = SDL_Rect{int(changed->left()), int(changed->bottom()), int(changed->size.width),
+                          int(changed->size.height)};
+    }
+    drawQuads(quads, within);
+    keptIsWhole = target != nullptr;
+    if (target) {
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+        SDL_RenderCopy(renderer.get(), target, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer.get());
+}
+
+SDL_Texture* SdlGraphics::frameKept() {
+    int width = 0;
+    int height = 0;
+    if (kept && SDL_QueryTexture(kept.get(), nullptr, nullptr, &width, &height) == 0 &&
+        engine::Size{width, height} == pixels) {
+        return kept.get();
+    }
+    keptIsWhole = false;
+    kept.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 int(pixels.width), int(pixels.height)));
+    if (kept) {
+        SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);
+    }
+    return kept.get();
+}
+
+void SdlGraphics::drawQuads(std::span<const engine::Quad> quads, const std::optional<SDL_Rect>& within) {
+    if (within) {
+        SDL_RenderSetClipRect(renderer.get(), &*within);
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer.get(), &*within);  // black, as a clear would leave it
+    } else {
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+        SDL_RenderClear(renderer.get());
+    }
     for (const engine::Quad& quad : quads) {
         SDL_Texture* texture = sdlTexture(quad.texture);
         if (!texture && quad.texture != engine::kNoTexture) continue;  // it turned out to be broken
-        const std::optional<SDL_Rect> clip = clipOf(quad);
+        std::optional<SDL_Rect> clip = clipOf(quad);
+        if (within && clip && !SDL_IntersectRect(&*clip, &*within, &*clip)) continue;
+        if (!clip) clip = within;
         SDL_RenderSetClipRect(renderer.get(), clip ? &*clip : nullptr);
         const SDL_BlendMode blending = quad.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         texture ? SDL_SetTextureBlendMode(texture, blending)
                 : SDL_SetRenderDrawBlendMode(renderer.get(), blending);
         SDL_RenderGeometry(renderer.get(), texture, verticesOf(quad).data(), 4, kTriangles, 6);
     }
-    SDL_RenderPresent(renderer.get());
 }
 
 }  // namespace platform

@@ -26,7 +26,7 @@ public:
     engine::LoadedTexture loadPicture(const std::string& asset) override;
     engine::LoadedTexture loadMask(const engine::Mask& mask) override;
     void release(engine::TextureId texture) override;
-    void present(std::span<const engine::Quad> quads) override;
+    void present(std::span<const engine::Quad> quads, const std::optional<engine::Rect>& changed) override;
 
     // In the units of mouse positions, of which a HiDPI display has fewer than pixels.
     engine::Size windowSize() const;
@@ -52,6 +52,9 @@ private:
     engine::LoadedTexture reserve(engine::Size size, float density);
     engine::LoadedTexture startLoading(const std::filesystem::path& file, float density);
     void upload(engine::TextureId id, SDL_Surface* surface);
+    // The picture that the window shows, kept whole between frames; null where the renderer has none.
+    SDL_Texture* frameKept();
+    void drawQuads(std::span<const engine::Quad> quads, const std::optional<SDL_Rect>& within);
 
     std::filesystem::path assets;
     engine::Size natural;
@@ -61,6 +64,8 @@ private:
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
     std::unordered_map<engine::TextureId, Handle<SDL_Texture, SDL_DestroyTexture>> textures;
     std::map<engine::TextureId, std::future<Surface>> decoding;
+    Handle<SDL_Texture, SDL_DestroyTexture> kept;
+    bool keptIsWhole = false;
     engine::TextureId lastId = engine::kNoTexture;
 };
 

@@ -73,7 +73,10 @@ TEST(Presenting, AQuadWithALargeHoleUnderAnOpaqueOneIsDrawnAroundTheHole) {
     stage.add(ColourLayer::create(kBlue, {100, 100}), {200, 200});
     stage.step();
     const Size screen = stage.graphics.pixelSize();
-    EXPECT_NEAR(stage.engine().frameStats().lastFilled * screen.width * screen.height, 300 * 300, 1);
+    // The parts around the hole overlap by a pixel, which is all that is filled twice.
+    const double filled = stage.engine().frameStats().lastFilled * screen.width * screen.height;
+    EXPECT_GE(filled, 300 * 300);
+    EXPECT_LT(filled, 300 * 300 + 2000) << "without the cut it would be " << 300 * 300 + 100 * 100;
     EXPECT_EQ(stage.colourAt({250, 250}), kBlue);
     for (const Vec2 around : {Vec2{150, 250}, Vec2{350, 250}, Vec2{250, 150}, Vec2{250, 350}, Vec2{120, 380}})
         EXPECT_EQ(stage.colourAt(around), kRed);

@@ -22,7 +22,10 @@ public:
     engine::LoadedTexture loadPicture(const std::string& asset) override;
     engine::LoadedTexture loadMask(const engine::Mask& mask) override;
     void release(engine::TextureId texture) override { sources.erase(texture); }
-    void present(std::span<const engine::Quad> frame) override { quads.assign(frame.begin(), frame.end()); }
+    void present(std::span<const engine::Quad> frame, const std::optional<engine::Rect>& area) override {
+        quads.assign(frame.begin(), frame.end());
+        changed = area;
+    }
 
     // The last frame as ARGB, row by row from the top.
     std::vector<uint32_t> paint() const;
@@ -30,6 +33,7 @@ public:
 
     std::string title;
     std::vector<engine::Quad> quads;
+    std::optional<engine::Rect> changed;  // as the last frame was given; it paints every quad all the same
     int uploads = 0;
 
 private:

@@ -65,8 +65,9 @@ public:
     virtual LoadedTexture loadMask(const Mask& mask) = 0;
     virtual void release(TextureId texture) = 0;
 
-    // Shows a frame: black, then the quads in order.
-    virtual void present(std::span<const Quad> quads) = 0;
+    // Shows a frame: black, then the quads in order. Outside `changed`, in whole pixels, the frame looks as
+    // the last one shown did, so a backend that keeps that frame need draw only inside; none means anywhere.
+    virtual void present(std::span<const Quad> quads, const std::optional<Rect>& changed) = 0;
 };
 
 }  // namespace engine

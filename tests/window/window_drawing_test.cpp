@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/colour_layer.h"
+#include "harness/empty_stage.h"
+#include "platform/sdl_graphics.h"
+#include "window/real_window.h"
+
+namespace {
+
+using namespace engine;
+
+std::vector<uint32_t> windowPixels(platform::SdlGraphics& graphics) {
+    const Size size = graphics.pixelSize();
+    std::vector<uint32_t> pixels(size_t(size.width * size.height));
+    SDL_RenderReadPixels(graphics.sdlRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                         int(size.width) * 4);
+    return pixels;
+}
+
+// Drawing a picture in two parts may round its colours differently by a step or so.
+constexpr int kRounding = 2;
+
+int largestDifference(const std::vector<uint32_t>& first, const std::vector<uint32_t>& second) {
+    int largest = 0;
+    for (size_t index = 0; index < first.size(); ++index) {
+        for (const int shift : {0, 8, 16}) {
+            const int one = int(first[index] >> shift & 0xFF);
+            const int other = int(second[index] >> shift & 0xFF);
+            largest = std::max(largest, std::abs(one - other));
+        }
+    }
+    return largest;
+}
+
+// The window keeps its last frame and draws again only around what changed, and it draws no more of what an
+// opaque picture hides; the frame must still be the one that drawing everything gives.
+TEST(WindowDrawing, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
+    const harness::TemporaryFolder folder;
+    const harness::VirtualDisplay display(folder.path);
+    setenv("DISPLAY", display.name().c_str(), 1);
+    {
+        platform::SdlGraphics graphics(platform::assetsFolder(), harness::kDesignScreen,
+                                       harness::kPhoneScreen);
+        harness::EmptyStage stage({.screen = harness::kPhoneScreen, .graphics = &graphics});
+        graphics.openWindow("Mivu", {});
+        SDL_RenderSetVSync(graphics.sdlRenderer(), 0);
+        stage.add(Sprite::create("UI/MainMenu/MainMenuBackground.png"), visibleArea().centre());
+        const auto lid = stage.add(ColourLayer::create({255, 0, 0}, {150, 150}), {150, 150});
+        const auto veil = stage.add(ColourLayer::create({0, 0, 255}, {300, 200}), {300, 600});
+        veil->opacity = 0.5;
+        const auto badge = stage.add(Sprite::create("UI/LoadingScene/Bar.png"), {400, 300});
+        stage.step();
+
+        for (int frame = 0; frame < 6; ++frame) {
+            SCOPED_TRACE(frame);
+            lid->position += {37, 53};
+            if (frame % 2) {
+                badge->rotation += 15;
+                veil->opacity = 0.1F * float(frame);
+            }
+            stage.step();
+            if (frame % 2 == 0) {
+                EXPECT_LT(stage.engine().frameStats().lastFilled, 0.5) << "only around the lid";
+            }
+            const std::vector<uint32_t> changedOnly = windowPixels(graphics);
+            stage.engine().redraw();
+            stage.step();
+            const std::vector<uint32_t> whole = windowPixels(graphics);
+            EXPECT_EQ(std::ranges::count(whole, 0xFF000000U), 0) << "a seam lets the black through";
+            EXPECT_LE(largestDifference(whole, changedOnly), kRounding);
+        }
+    }
+    SDL_Quit();
+}
+
+}  // namespace
