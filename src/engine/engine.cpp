@@ -71,10 +71,11 @@ void Engine::draw() {
     const Transform toPixels{{scale, 0}, {0, -scale}, Vec2{-visible.left(), visible.top()} * scale};
     const Rect screen{{}, backends.graphics.pixelSize()};
     drawing.clear();
-    stage.paint({drawing, textures, screen, scale, toPixels, {}}, visible);
+    const bool cutPictures = backends.graphics.drawsPartsExactly();
+    stage.paint({drawing, textures, screen, scale, toPixels, {}, cutPictures}, visible);
     // What changed is found before hidden parts are cut away, since a moving lid changes the cuts under it.
     painted = drawing.quads;
-    drawing.dropHidden(screen);
+    drawing.dropHidden(screen, cutPictures);
 
     // A still screen costs only its own work: the window keeps showing what it was last given. A screen
     // where something small moves is drawn again only around it.

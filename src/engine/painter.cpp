@@ -14,6 +14,8 @@ namespace {
 constexpr size_t kMostHiders = 16;
 // A hole in a quad smaller than this share of the screen is drawn over rather than cut out.
 constexpr float kShareWorthSplitting = 0.005F;
+// Pixels at the edges of what hides that are drawn from beneath all the same.
+constexpr float kEdgeSlack = 1;
 // Into how many pieces at most the hiders may cut one quad.
 constexpr size_t kMostPieces = 32;
 constexpr uint8_t kOpaqueAlpha = 255;
@@ -32,10 +34,10 @@ float areaOf(const Rect& area) {
     return area.size.width * area.size.height;
 }
 
-// Takes what `hider` covers out of the pieces. A piece that loses a band across it shrinks. An opaque one
-// with a hole worth the extra quads is split around the hole, along whole pixels, and its parts overlap by
-// a pixel, so that no renderer can leave a seam between them; drawn twice, an opaque pixel stays the same.
-void carve(std::vector<Rect>& pieces, const Rect& hider, bool opaque, float worthSplitting) {
+// Takes what `hider` covers out of the pieces. A piece that loses a band across it shrinks. One with a hole
+// worth the extra quads is split around the hole, along whole pixels: no pixel's centre lies on such a cut,
+// so every renderer draws each pixel beside it exactly once.
+void carve(std::vector<Rect>& pieces, const Rect& hider, float worthSplitting) {
     for (size_t index = 0; index < pieces.size();) {
         const Rect piece = pieces[index];
         if (isEmpty(intersection(piece, hider))) {
@@ -50,28 +52,25 @@ void carve(std::vector<Rect>& pieces, const Rect& hider, bool opaque, float wort
             pieces[index++] = rest;
             continue;
         }
-        // Whole pixels inside the hole, and a pixel less on each side for the overlap.
-        const float holeLeft = std::ceil(hider.left()) + 1, holeRight = std::floor(hider.right()) - 1;
-        const float holeLow = std::ceil(hider.bottom()) + 1, holeHigh = std::floor(hider.top()) - 1;
+        const float holeLeft = std::ceil(hider.left()), holeRight = std::floor(hider.right());
+        const float holeLow = std::ceil(hider.bottom()), holeHigh = std::floor(hider.top());
         const Rect hole =
             intersection(piece, {{holeLeft, holeLow}, {holeRight - holeLeft, holeHigh - holeLow}});
-        if (!opaque || areaOf(hole) < worthSplitting || pieces.size() + 3 > kMostPieces) {
+        if (areaOf(hole) < worthSplitting || pieces.size() + 3 > kMostPieces) {
             ++index;
             continue;
         }
-        // Above and below the hole across the whole piece, then beside it, each reaching a pixel into the
-        // next.
+        // Above and below the hole across the whole piece, then beside it.
         const float left = piece.left(), right = piece.right(), low = piece.bottom(), high = piece.top();
         const Rect around[] = {
-            {{left, low}, {right - left, hole.bottom() + 1 - low}},
-            {{left, hole.top() - 1}, {right - left, high - hole.top() + 1}},
+            {{left, low}, {right - left, hole.bottom() - low}},
+            {{left, hole.top()}, {right - left, high - hole.top()}},
             {{left, hole.bottom()}, {hole.left() - left, hole.size.height}},
             {{hole.right(), hole.bottom()}, {right - hole.right(), hole.size.height}},
         };
         pieces.erase(pieces.begin() + std::ptrdiff_t(index));
         for (const Rect& part : around) {
-            if (!isEmpty(intersection(part, piece)) && !isEmpty(part))
-                pieces.insert(pieces.begin() + std::ptrdiff_t(index++), intersection(part, piece));
+            if (!isEmpty(part)) pieces.insert(pieces.begin() + std::ptrdiff_t(index++), part);
         }
     }
 }
@@ -88,7 +87,7 @@ void DrawList::add(const Quad& quad, const Rect& hidden) {
     hides.push_back(hidden);
 }
 
-void DrawList::dropHidden(const Rect& screen) {
+void DrawList::dropHidden(const Rect& screen, bool cutPictures) {
     const float worthSplitting = areaOf(screen) * kShareWorthSplitting;
     std::vector<Rect> hiders;
     std::vector<Quad> shown;  // from the top down
@@ -99,13 +98,13 @@ void DrawList::dropHidden(const Rect& screen) {
         if (isEmpty(whole) ||
             std::ranges::any_of(hiders, [&](const Rect& hider) { return hider.contains(whole); }))
             continue;
-        if (isUpright(quad)) {
+        if (isUpright(quad) && (cutPictures || quad.texture == kNoTexture)) {
             // A backdrop half under a panel is drawn only where it shows.
             // Cut from the whole quad, so that an edge that the screen or the clip crops stays where it was.
             const Rect bounds = boundsOf(quad);
             const Rect drawable = drawableArea(quad, screen);
             pieces.assign(1, bounds);
-            for (const Rect& hider : hiders) carve(pieces, hider, quad.opaque, worthSplitting);
+            for (const Rect& hider : hiders) carve(pieces, hider, worthSplitting);
             for (const Rect& piece : pieces) {
                 if (isEmpty(intersection(piece, drawable))) continue;
                 Quad& part = shown.emplace_back(quad);
@@ -114,12 +113,17 @@ void DrawList::dropHidden(const Rect& screen) {
         } else {
             shown.push_back(quad);
         }
-        if (isEmpty(hides[index])) continue;
+        // Renderers round the edges of what they draw their own ways, so a pixel at a hider's edge is drawn
+        // from beneath it as well.
+        const Rect& hidden = hides[index];
+        const Rect hider{hidden.origin + Vec2{kEdgeSlack, kEdgeSlack},
+                         {hidden.size.width - 2 * kEdgeSlack, hidden.size.height - 2 * kEdgeSlack}};
+        if (isEmpty(hider)) continue;
         if (hiders.size() < kMostHiders) {
-            hiders.push_back(hides[index]);
+            hiders.push_back(hider);
         } else if (Rect& smallest = *std::ranges::min_element(hiders, {}, areaOf);
-                   areaOf(smallest) < areaOf(hides[index])) {
-            smallest = hides[index];
+                   areaOf(smallest) < areaOf(hider)) {
+            smallest = hider;
         }
     }
     quads.assign(shown.rbegin(), shown.rend());
@@ -153,7 +157,8 @@ void Painter::draw(Texture* texture, const std::array<Vec2, 4>& corners, const R
         const Rect drawn = intersection(source, coverage.drawn);
         if (isEmpty(drawn)) return;
         // The corners of any other shape are not where a part of the source would land.
-        if (!coverage.drawn.contains(source) && isParallelogram(quad)) narrowSource(quad, drawn);
+        if (cutPictures && !coverage.drawn.contains(source) && isParallelogram(quad))
+            narrowSource(quad, drawn);
         quad.opaque = colour.a == kOpaqueAlpha && coverage.opaque.contains(quad.source);
         if (const Rect hiding = intersection(quad.source, coverage.opaque);
             colour.a == kOpaqueAlpha && !isEmpty(hiding) && isParallelogram(quad)) {

@@ -15,9 +15,9 @@ struct DrawList {
 
     void clear();
     void add(const Quad& quad, const Rect& hidden);
-    // Takes out each quad that the later ones wholly hide, or that falls outside the screen. The frame
-    // shows the same.
-    void dropHidden(const Rect& screen);
+    // Takes out each quad that the later ones wholly hide, or that falls outside the screen, and cuts away
+    // what they hide of the others, of pictures too where `cutPictures`. The frame shows the same.
+    void dropHidden(const Rect& screen, bool cutPictures);
 };
 
 // Turns what a node draws, in its own coordinates, into the frame's quads. Passed by value down the tree.
@@ -28,6 +28,7 @@ struct Painter {
     float pixelsPerUnit;
     Transform toPixels;
     std::optional<Rect> clip;
+    bool cutPictures = true;  // a quad may show only the part of its picture that is drawn
 
     void fill(const Rect& area, Colour colour) const;
     void draw(const SpriteFrame& frame, Colour colour) const;

@@ -122,6 +122,13 @@ void narrowTo(Quad& quad, const Rect& area) {
     const Rect& source = quad.source;
     const Vec2 extent = source.size.at({toU - fromU, toV - fromV});
     narrowSource(quad, Rect{source.at({fromU, fromV}), {extent.x, extent.y}});
+    // Exactly on the cut, which may run along whole pixels.
+    for (Vec2& corner : quad.corners) {
+        for (const float x : {area.left(), area.right()})
+            if (near(corner.x, x)) corner.x = x;
+        for (const float y : {area.bottom(), area.top()})
+            if (near(corner.y, y)) corner.y = y;
+    }
 }
 
 Rect remainder(const Rect& shown, const Rect& hidden) {

@@ -143,6 +143,13 @@ engine::LoadedTexture SdlGraphics::loadMask(const engine::Mask& mask) {
     return texture;
 }
 
+// SDL's own software renderer rounds a part of a picture to whole texels, so the part would shift.
+bool SdlGraphics::drawsPartsExactly() const {
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
+           !(info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 void SdlGraphics::release(engine::TextureId texture) {
     decoding.erase(texture);
     textures.erase(texture);

@@ -26,6 +26,7 @@ public:
     engine::LoadedTexture loadPicture(const std::string& asset) override;
     engine::LoadedTexture loadMask(const engine::Mask& mask) override;
     void release(engine::TextureId texture) override;
+    bool drawsPartsExactly() const override;
     void present(std::span<const engine::Quad> quads, const std::optional<engine::Rect>& changed) override;
 
     // In the units of mouse positions, of which a HiDPI display has fewer than pixels.

@@ -51,12 +51,13 @@ TEST(Presenting, WhatIsClearOrHiddenIsNotDrawnAndTheFrameLooksTheSame) {
     stage.add(ColourLayer::create(kRed, {50, 50}), {100, 100});
     stage.add(ColourLayer::create(kBlue, {200, 200}), {50, 50});
     stage.add(ColourLayer::create(kRed, {100, 100}), {400, 400});
-    const auto lid = stage.add(ColourLayer::create(kBlue, {100, 50}), {400, 400});
+    const auto lid = stage.add(ColourLayer::create(kBlue, {120, 60}), {390, 390});
     stage.step();
 
     const std::vector<Quad>& quads = stage.graphics.quads;
     ASSERT_EQ(quads.size(), 3) << "the clear picture and the square under the blue one are gone";
-    EXPECT_FLOAT_EQ(quads[1].corners[2].y - quads[1].corners[0].y, 50) << "only the red that shows is drawn";
+    // With a pixel under the lid's edge to spare.
+    EXPECT_FLOAT_EQ(quads[1].corners[2].y - quads[1].corners[0].y, 51) << "only the red that shows is drawn";
     EXPECT_EQ(stage.colourAt({125, 125}), kBlue);
     EXPECT_EQ(stage.colourAt({450, 425}), kBlue);
     EXPECT_EQ(stage.colourAt({450, 475}), kRed);
@@ -73,10 +74,9 @@ TEST(Presenting, AQuadWithALargeHoleUnderAnOpaqueOneIsDrawnAroundTheHole) {
     stage.add(ColourLayer::create(kBlue, {100, 100}), {200, 200});
     stage.step();
     const Size screen = stage.graphics.pixelSize();
-    // The parts around the hole overlap by a pixel, which is all that is filled twice.
-    const double filled = stage.engine().frameStats().lastFilled * screen.width * screen.height;
-    EXPECT_GE(filled, 300 * 300);
-    EXPECT_LT(filled, 300 * 300 + 2000) << "without the cut it would be " << 300 * 300 + 100 * 100;
+    // The pixel along each edge of the blue square is filled from beneath too.
+    EXPECT_NEAR(stage.engine().frameStats().lastFilled * screen.width * screen.height,
+                300 * 300 + 100 * 100 - 98 * 98, 1);
     EXPECT_EQ(stage.colourAt({250, 250}), kBlue);
     for (const Vec2 around : {Vec2{150, 250}, Vec2{350, 250}, Vec2{250, 150}, Vec2{250, 350}, Vec2{120, 380}})
         EXPECT_EQ(stage.colourAt(around), kRed);

@@ -65,6 +65,9 @@ public:
     virtual LoadedTexture loadMask(const Mask& mask) = 0;
     virtual void release(TextureId texture) = 0;
 
+    // Whether a quad that shows part of a picture draws it exactly as the whole would there, so that the
+    // engine may leave out the parts that cannot be seen.
+    virtual bool drawsPartsExactly() const { return true; }
     // Shows a frame: black, then the quads in order. Outside `changed`, in whole pixels, the frame looks as
     // the last one shown did, so a backend that keeps that frame need draw only inside; none means anywhere.
     virtual void present(std::span<const Quad> quads, const std::optional<Rect>& changed) = 0;
