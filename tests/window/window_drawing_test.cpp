@@ -7,6 +7,13 @@
 #include "platform/sdl_graphics.h"
 #include "window/real_window.h"
 
+// A window in this process loads D-Bus and the GL driver, which keep memory until exit, the driver in a
+// library that is unloaded by then, so their leaks cannot be told from ours. Every other test program, and
+// the game itself, is checked for leaks; the sanitizer reads this when this program starts.
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+    return "detect_leaks=0";
+}
+
 namespace {
 
 using namespace engine;
