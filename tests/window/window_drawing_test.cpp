@@ -4,6 +4,7 @@
 
 #include "engine/colour_layer.h"
 #include "harness/empty_stage.h"
+#include "harness/tour.h"
 #include "platform/sdl_graphics.h"
 #include "window/real_window.h"
 
@@ -77,6 +78,35 @@ TEST(WindowDrawing, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
             const std::vector<uint32_t> whole = windowPixels(graphics);
             EXPECT_EQ(std::ranges::count(whole, 0xFF000000U), 0) << "a seam lets the black through";
             EXPECT_LE(largestDifference(whole, changedOnly), kRounding);
+        }
+    }
+    SDL_Quit();
+}
+
+// The same for every screen of the game, after it has sat for a while blinking, humming or playing.
+TEST(WindowDrawing, EveryScreenDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
+    const harness::TemporaryFolder folder;
+    const harness::VirtualDisplay display(folder.path);
+    setenv("DISPLAY", display.name().c_str(), 1);
+    {
+        platform::SdlGraphics graphics(platform::assetsFolder(), harness::kDesignScreen,
+                                       harness::kPhoneScreen);
+        graphics.openWindow("Mivu", {});
+        SDL_RenderSetVSync(graphics.sdlRenderer(), 0);
+        for (const harness::Stop& stop : harness::tour()) {
+            SCOPED_TRACE(stop.name);
+            harness::Game game(
+                harness::kTourists,
+                {.screen = harness::kPhoneScreen, .storeAddress = "store", .graphics = &graphics});
+            harness::dressUp();
+            stop.visit(game);
+            for (int swipe = 0; swipe < stop.swipes; ++swipe) harness::playOn(game, swipe);
+            game.engine().redraw();
+            game.step(60);
+            const std::vector<uint32_t> kept = windowPixels(graphics);
+            game.engine().redraw();
+            game.engine().draw();
+            EXPECT_LE(largestDifference(windowPixels(graphics), kept), kRounding);
         }
     }
     SDL_Quit();
