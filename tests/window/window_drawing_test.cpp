@@ -42,18 +42,30 @@ int largestDifference(const std::vector<uint32_t>& first, const std::vector<uint
     return largest;
 }
 
-// The window keeps its last frame and draws again only around what changed, and it draws no more of what an
-// opaque picture hides; the frame must still be the one that drawing everything gives.
-TEST(WindowDrawing, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
-    const harness::TemporaryFolder folder;
-    const harness::VirtualDisplay display(folder.path);
-    setenv("DISPLAY", display.name().c_str(), 1);
-    {
-        platform::SdlGraphics graphics(platform::assetsFolder(), harness::kDesignScreen,
-                                       harness::kPhoneScreen);
-        harness::EmptyStage stage({.screen = harness::kPhoneScreen, .graphics = &graphics});
+// The game's window on a virtual display, in this process.
+class WindowDrawing : public testing::Test {
+protected:
+    void openWindow() {
         graphics.openWindow("Mivu", {});
         SDL_RenderSetVSync(graphics.sdlRenderer(), 0);
+    }
+
+    // Members go in the reverse order: SDL last of all.
+    struct SdlUser {
+        ~SdlUser() { SDL_Quit(); }
+    } sdl;
+    const harness::TemporaryFolder folder;
+    const harness::VirtualDisplay display{folder.path};
+    const int onDisplay = setenv("DISPLAY", display.name().c_str(), 1);
+    platform::SdlGraphics graphics{platform::assetsFolder(), harness::kDesignScreen, harness::kPhoneScreen};
+};
+
+// The window keeps its last frame and draws again only around what changed, and it draws no more of what an
+// opaque picture hides; the frame must still be the one that drawing everything gives.
+TEST_F(WindowDrawing, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
+    {
+        harness::EmptyStage stage({.screen = harness::kPhoneScreen, .graphics = &graphics});
+        openWindow();
         stage.add(Sprite::create("UI/MainMenu/MainMenuBackground.png"), visibleArea().centre());
         const auto lid = stage.add(ColourLayer::create({255, 0, 0}, {150, 150}), {150, 150});
         const auto veil = stage.add(ColourLayer::create({0, 0, 255}, {300, 200}), {300, 600});
@@ -80,19 +92,12 @@ TEST(WindowDrawing, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
             EXPECT_LE(largestDifference(whole, changedOnly), kRounding);
         }
     }
-    SDL_Quit();
 }
 
 // The same for every screen of the game, after it has sat for a while blinking, humming or playing.
-TEST(WindowDrawing, EveryScreenDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
-    const harness::TemporaryFolder folder;
-    const harness::VirtualDisplay display(folder.path);
-    setenv("DISPLAY", display.name().c_str(), 1);
+TEST_F(WindowDrawing, EveryScreenDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     {
-        platform::SdlGraphics graphics(platform::assetsFolder(), harness::kDesignScreen,
-                                       harness::kPhoneScreen);
-        graphics.openWindow("Mivu", {});
-        SDL_RenderSetVSync(graphics.sdlRenderer(), 0);
+        openWindow();
         for (const harness::Stop& stop : harness::tour()) {
             SCOPED_TRACE(stop.name);
             harness::Game game(
@@ -109,7 +114,6 @@ TEST(WindowDrawing, EveryScreenDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
             EXPECT_LE(largestDifference(windowPixels(graphics), kept), kRounding);
         }
     }
-    SDL_Quit();
 }
 
 }  // namespace
