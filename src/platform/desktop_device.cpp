@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/complain.h"
 #include "platform/handle.h"
 
@@ -60,13 +62,18 @@ void DesktopDevice::reportMissing(const std::string& name) {
     if (reported.insert(name).second) complain("missing or broken among the assets: " + name);
 }
 
-fs::path assetsFolder() {
+std::vector<fs::path> assetsPlaces() {
     const Handle<char, SDL_free> programFolder(SDL_GetBasePath());
     const fs::path folder = programFolder ? programFolder.get() : "";
     // Relative to the program, so that a copy installed under any prefix finds its own.
-    const fs::path beside = folder / "assets";
-    const fs::path installed = (folder / kInstalledAssets).lexically_normal();
-    return !is_directory(beside) && is_directory(installed) ? installed : beside;
+    return {folder / "assets", (folder / kInstalledAssets).lexically_normal()};
+}
+
+fs::path assetsFolder() {
+    const std::vector<fs::path> places = assetsPlaces();
+    const auto found =
+        std::find_if(places.begin(), places.end(), [](const fs::path& place) { return is_directory(place); });
+    return found != places.end() ? *found : places.front();
 }
 
 fs::path saveFile() {

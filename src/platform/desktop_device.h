@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "engine/backend/device.h"
 
@@ -22,7 +23,11 @@ private:
     std::set<std::string> reported;
 };
 
-// The folder "assets" beside the running program, else "../share/mivu" from its folder, as installed.
+// Where the assets may be, from the running program's folder, in the order searched: the folder "assets"
+// beside it, as built, then where an install puts them.
+std::vector<std::filesystem::path> assetsPlaces();
+
+// The first of `assetsPlaces()` that is a folder; the first of them when none is.
 std::filesystem::path assetsFolder();
 
 // $XDG_DATA_HOME/mivu/save.db, by default under ~/.local/share. Throws when there is no home folder either.
