@@ -12,8 +12,10 @@ namespace fs = std::filesystem;
 namespace platform {
 namespace {
 
-// Where an installed program's assets lie, from its own folder: bin/ beside share/.
-constexpr const char* kInstalledAssets = "../share/mivu";
+// Where an installed program's assets lie, from its own folder: bin/ or games/ beside share/, with the data
+// in share/games/ as Debian has its games' data. Under a prefix of ~/.local that keeps it out of share/mivu/,
+// the save's folder.
+constexpr const char* kInstalledAssets = "../share/games/mivu";
 
 std::string environment(const char* name) {
     const char* value = SDL_getenv(name);

@@ -24,7 +24,7 @@ private:
 };
 
 // Where the assets may be, from the running program's folder, in the order searched: the folder "assets"
-// beside it, as built, then where an install puts them.
+// beside it, as built, then where an install puts them, ../share/games/mivu.
 std::vector<std::filesystem::path> assetsPlaces();
 
 // The first of `assetsPlaces()` that is a folder; the first of them when none is.

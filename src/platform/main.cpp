@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(platform::kHelp, stdout);
+        return EXIT_SUCCESS;
+    }
+    if (options.version) {
+        std::puts("mivu " MIVU_VERSION);
         return EXIT_SUCCESS;
     }
 

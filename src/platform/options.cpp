@@ -34,6 +34,8 @@ Options parseOptions(std::span<const std::string_view> arguments) {
     for (size_t index = 0; index < arguments.size(); ++index) {
         if (arguments[index] == "--help") {
             options.help = true;
+        } else if (arguments[index] == "--version") {
+            options.version = true;
         } else if (arguments[index] == "--size") {
             options.size = parseSize(++index < arguments.size() ? arguments[index] : "");
         } else {

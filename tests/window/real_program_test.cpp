@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "harness/game.h"
@@ -156,41 +157,101 @@ TEST_F(RealProgram, IsPlayedFromAFirstStartToTheGardenAndFindsTheChildAgain) {
     EXPECT_EQ(saved.getInt("MS1") / mivu::keyFactor("MS1"), 500);
 }
 
-TEST_F(RealProgram, IsInstalledUnderAnyPrefixAndStartsAndSavesFromThere) {
-    const fs::path root = home.path / "root";
+// How the game is installed: under a prefix with `cmake --install`, or as the Debian package lays it out.
+struct Layout {
+    std::string what;
+    fs::path destination;  // DESTDIR, if any
+    fs::path prefix;
+    std::vector<std::string> components;  // every one, if none
+    std::string programFolder;
+    std::vector<std::string> settings;  // for where the save goes
+    fs::path save;
+};
+
+std::vector<std::string> packageComponents() {
+    std::vector<std::string> components;
+    std::stringstream list(MIVU_PACKAGE_COMPONENTS);
+    for (std::string component; std::getline(list, component, ',');) components.push_back(component);
+    return components;
+}
+
+TEST_F(RealProgram, IsInstalledUnderAPrefixOrAsThePackageAndStartsAndSavesFromThere) {
     const fs::path build = platform::assetsFolder().parent_path();
-    Process install({"env", "DESTDIR=" + root.string(), MIVU_CMAKE, "--install", build, "--prefix", "/usr"},
-                    home.path / "install");
-    ASSERT_EQ(install.exitCode(), 0) << install.output();
-    const fs::path usr = root / "usr";
+    const fs::path local = home.path / ".local";
+    const fs::path root = home.path / "root";
+    // The default save's folder is share/mivu under ~/.local, which the install must leave to it.
+    const Layout underLocal{"under ~/.local",
+                            {},
+                            local,
+                            {},
+                            "bin",
+                            {"HOME=" + home.path.string(), "XDG_DATA_HOME="},
+                            local / "share/mivu/save.db"};
+    const Layout asPackage{"as the package",          root, "/usr", packageComponents(), "games", {},
+                           home.path / "mivu/save.db"};
+    for (const Layout& layout : {underLocal, asPackage}) {
+        SCOPED_TRACE(layout.what);
+        std::vector<std::string> install{"env",        "DESTDIR=" + layout.destination.string(),
+                                         MIVU_CMAKE,   "--install",
+                                         build,        "--prefix",
+                                         layout.prefix};
+        for (const std::string& component :
+             layout.components.empty() ? std::vector<std::string>{""} : layout.components) {
+            std::vector<std::string> command = install;
+            if (!component.empty()) command.insert(command.end(), {"--component", component});
+            Process installing(command, home.path / ("install-" + component));
+            ASSERT_EQ(installing.exitCode(), 0) << installing.output();
+        }
+        const fs::path installed =
+            layout.destination.empty() ? layout.prefix : layout.destination / layout.prefix.relative_path();
+        const fs::path share = installed / "share";
 
-    // What a desktop's menu reads: the entry names the program and the icon, which is there at every size.
-    const fs::path entry = usr / "share/applications" / (MIVU_APP_ID ".desktop");
-    ASSERT_TRUE(fs::exists(entry));
-    EXPECT_TRUE(fs::exists(usr / "bin" / entryValue(entry, "Exec")));
-    const std::string icon = entryValue(entry, "Icon");
-    EXPECT_EQ(icon, MIVU_APP_ID);
-    for (const int side : {64, 128, 256, 512}) {
-        const std::string size = std::to_string(side) + "x" + std::to_string(side);
-        EXPECT_EQ(platform::pngSize(usr / "share/icons/hicolor" / size / "apps" / (icon + ".png")),
-                  engine::Size(side, side))
-            << size;
+        // What a desktop's menu reads: the entry names the program and the icon, which is there at every
+        // size.
+        const fs::path entry = share / "applications" / (MIVU_APP_ID ".desktop");
+        ASSERT_TRUE(fs::exists(entry));
+        const fs::path program = installed / layout.programFolder / entryValue(entry, "Exec");
+        EXPECT_TRUE(fs::exists(program));
+        const std::string icon = entryValue(entry, "Icon");
+        EXPECT_EQ(icon, MIVU_APP_ID);
+        for (const int side : {64, 128, 256, 512}) {
+            const std::string size = std::to_string(side) + "x" + std::to_string(side);
+            EXPECT_EQ(platform::pngSize(share / "icons/hicolor" / size / "apps" / (icon + ".png")),
+                      engine::Size(side, side))
+                << size;
+        }
+        const std::vector<fs::path> alsoInstalled{
+            "icons/hicolor/scalable/apps/" + icon + ".svg", "metainfo/" MIVU_APP_ID ".metainfo.xml",
+            "man/man6/mivu.6.gz", "doc/mivu/copyright", "doc/mivu/changelog.gz"};
+        for (const fs::path& file : alsoInstalled) {
+            EXPECT_TRUE(fs::exists(share / file)) << file;
+        }
+        EXPECT_FALSE(fs::exists(share / "games/mivu/.baked"));
+        EXPECT_FALSE(fs::exists(layout.save.parent_path())) << "the install wrote into the save's folder";
+
+        // The font is a link to the system's, relative within the same prefix as Debian has its links.
+        const fs::path font = fs::directory_iterator(share / "games/mivu/Fonts")->path();
+        EXPECT_EQ(fs::read_symlink(font).is_relative(), layout.prefix == "/usr") << fs::read_symlink(font);
+        if (!layout.destination.empty()) fs::create_directory_symlink("/usr/share/fonts", share / "fonts");
+
+        Process version({program.string(), "--version"}, home.path / "version");
+        EXPECT_EQ(version.exitCode(), 0);
+        EXPECT_EQ(version.output(), "mivu " MIVU_VERSION "\n");
+
+        // Nothing is beside it, and it may lie under another root than the one it was installed for: it finds
+        // its assets from its own folder.
+        std::vector<std::string> settings{onDisplay, "LANG=ru_RU.UTF-8"};
+        settings.insert(settings.end(), layout.settings.begin(), layout.settings.end());
+        Process game = start(settings, {}, program);
+        display.awaitWindow();
+        awaitTwinsPicture("the main menu of the installed game");
+        display.act({"search", "--class", "^" + entryValue(entry, "StartupWMClass") + "$"});
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.exitCode(), 0);
+        EXPECT_EQ(game.output(), "");
+        platform::SqliteStore store(layout.save);
+        EXPECT_EQ(engine::Settings(store).getInt("VERSION"), mivu::ChildData::dataVersion);
     }
-    EXPECT_TRUE(fs::exists(usr / "share/icons/hicolor/scalable/apps" / (icon + ".svg")));
-    EXPECT_TRUE(fs::exists(usr / "share/metainfo" / (MIVU_APP_ID ".metainfo.xml")));
-    EXPECT_FALSE(fs::exists(usr / "share/mivu/.baked"));
-
-    // Nothing is beside it, and it lies under another root than the one it was installed for: it finds its
-    // assets from its own folder.
-    Process installed = start({onDisplay, "LANG=ru_RU.UTF-8"}, {}, usr / "bin/mivu");
-    display.awaitWindow();
-    awaitTwinsPicture("the main menu of the installed game");
-    display.act({"search", "--class", "^" + entryValue(entry, "StartupWMClass") + "$"});
-    installed.signal(SIGTERM);
-    EXPECT_EQ(installed.exitCode(), 0);
-    EXPECT_EQ(installed.output(), "");
-    platform::SqliteStore store(home.path / "mivu/save.db");
-    EXPECT_EQ(engine::Settings(store).getInt("VERSION"), mivu::ChildData::dataVersion);
 }
 
 TEST_F(RealProgram, SaysInOneLineWhyItCannotStart) {
