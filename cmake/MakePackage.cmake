@@ -16,8 +16,11 @@ if(NOT LINTIAN)
     file(REMOVE ${PACKAGE})
     message(FATAL_ERROR "lintian checks the package: scripts/setup package installs it")
 endif()
-execute_process(COMMAND ${LINTIAN} --fail-on error,warning --show-overrides ${PACKAGE} RESULT_VARIABLE failed)
-if(failed)
+execute_process(COMMAND ${LINTIAN} --fail-on error,warning --display-info --show-overrides ${PACKAGE}
+                OUTPUT_VARIABLE tags RESULT_VARIABLE failed)
+message("${tags}")
+# Debian's hardening flags come from the release preset; lintian only informs of one that is missing.
+if(failed OR tags MATCHES "hardening-no-")
     file(REMOVE ${PACKAGE})
     message(FATAL_ERROR "lintian finds fault with the package")
 endif()
