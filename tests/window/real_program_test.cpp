@@ -180,24 +180,24 @@ TEST_F(RealProgram, IsInstalledUnderAPrefixOrAsThePackageAndStartsAndSavesFromTh
     const fs::path local = home.path / ".local";
     const fs::path root = home.path / "root";
     // The default save's folder is share/mivu under ~/.local, which the install must leave to it.
-    const Layout underLocal{"under ~/.local",
-                            {},
-                            local,
-                            {},
-                            "bin",
-                            {"HOME=" + home.path.string(), "XDG_DATA_HOME="},
-                            local / "share/mivu/save.db"};
-    const Layout asPackage{"as the package",          root, "/usr", packageComponents(), "games", {},
-                           home.path / "mivu/save.db"};
+    const Layout underLocal{.what = "under ~/.local",
+                            .prefix = local,
+                            .programFolder = "bin",
+                            .settings = {"HOME=" + home.path.string(), "XDG_DATA_HOME="},
+                            .save = local / "share/mivu/save.db"};
+    const Layout asPackage{.what = "as the package",
+                           .destination = root,
+                           .prefix = "/usr",
+                           .components = packageComponents(),
+                           .programFolder = "games",
+                           .save = home.path / "mivu/save.db"};
     for (const Layout& layout : {underLocal, asPackage}) {
         SCOPED_TRACE(layout.what);
-        std::vector<std::string> install{"env",        "DESTDIR=" + layout.destination.string(),
-                                         MIVU_CMAKE,   "--install",
-                                         build,        "--prefix",
-                                         layout.prefix};
-        for (const std::string& component :
-             layout.components.empty() ? std::vector<std::string>{""} : layout.components) {
-            std::vector<std::string> command = install;
+        const std::vector<std::string> components =
+            layout.components.empty() ? std::vector<std::string>{""} : layout.components;
+        for (const std::string& component : components) {
+            std::vector<std::string> command{"env", "DESTDIR=" + layout.destination.string(), MIVU_CMAKE};
+            command.insert(command.end(), {"--install", build, "--prefix", layout.prefix});
             if (!component.empty()) command.insert(command.end(), {"--component", component});
             Process installing(command, home.path / ("install-" + component));
             ASSERT_EQ(installing.exitCode(), 0) << installing.output();
@@ -232,6 +232,7 @@ TEST_F(RealProgram, IsInstalledUnderAPrefixOrAsThePackageAndStartsAndSavesFromTh
         // The font is a link to the system's, relative within the same prefix as Debian has its links.
         const fs::path font = fs::directory_iterator(share / "games/mivu/Fonts")->path();
         EXPECT_EQ(fs::read_symlink(font).is_relative(), layout.prefix == "/usr") << fs::read_symlink(font);
+        // Under another root, the link leads to the system's fonts only once they are there too.
         if (!layout.destination.empty()) fs::create_directory_symlink("/usr/share/fonts", share / "fonts");
 
         Process version({program.string(), "--version"}, home.path / "version");
