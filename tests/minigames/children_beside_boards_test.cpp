@@ -14,7 +14,7 @@ using engine::Node;
 class Drawn {
 public:
     Drawn(Game& game, const engine::Layer& screen, const std::function<bool(const Node&)>& inGroup)
-        : width(int(game.graphics.pixelSize().width)) {
+        : width(int(game.graphics.pixelSize().width)), height(int(game.graphics.pixelSize().height)) {
         const auto paintShowing = [&](bool group) {
             for (const auto& node : screen.children()) node->visible = group && inGroup(*node);
             game.step();
@@ -26,13 +26,11 @@ public:
     }
 
     bool at(int x, int y) const {
-        const int height = int(drawn.size()) / width;
         return x >= 0 && y >= 0 && x < width && y < height && drawn[size_t(y * width + x)];
     }
 
     // Whether any of it lies on the outermost pixels of the screen.
     bool touchesTheEdge() const {
-        const int height = int(drawn.size()) / width;
         for (int x = 0; x < width; ++x) {
             if (at(x, 0) || at(x, height - 1)) return true;
         }
@@ -44,7 +42,6 @@ public:
 
     // The first of its pixels that comes nearer to the other than `gap` pixels, if any.
     std::optional<std::pair<int, int>> nearerThan(const Drawn& other, int gap) const {
-        const int height = int(drawn.size()) / width;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 if (!at(x, y)) continue;
@@ -60,6 +57,7 @@ public:
 
 private:
     int width;
+    int height;
     std::vector<bool> drawn;
 };
 
