@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "baker/code_fingerprint.h"
 #include "baker/sources.h"
 
 namespace fs = std::filesystem;
@@ -38,8 +39,7 @@ fs::path sheetImage(const std::string& plist) {
 
 // The code that turns a source into a file is a source too.
 size_t bakerFingerprint() {
-    static const size_t fingerprint =
-        std::hash<std::string>{}(readSource("baker/picture.cpp") + readSource("baker/raster.cpp"));
+    static const size_t fingerprint = codeFingerprint(MIVU_ART_DIR);
     return fingerprint;
 }
 

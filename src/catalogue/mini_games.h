@@ -77,29 +77,15 @@ struct MiniGameInfo {
     std::string emptyTrophyFrame(Medal medal) const;
 };
 
-// SlidePuzzle's score is the number of different pictures solved.
-// clang-format off
-inline constexpr MiniGameInfo kMiniGames[] = {
-    {MiniGame::Slice,         "Slice",         "Slice",         0,  {50, 55, 60},    kNoEnergy, {.fixed = 2}},
-    {MiniGame::MemoryCards,   "MemoryCards",   "MemoryCards",   1,  {50, 55, 60},    kFlatEnergy},
-    {MiniGame::Numbers,       "Numbers",       "Numbers",       2,  {100, 200, 300}, scaledEnergy(55)},
-    {MiniGame::FallingBlocks, "FallingBlocks", "FallingBlocks", 3,  {200, 250, 300}, scaledEnergy(55)},
-    {MiniGame::CandyMatch,    "CandyMatch",    "CandyMatch",    4,  {50, 55, 60},    kFlatEnergy},
-    {MiniGame::ColorTap,      "ColorTap",      "ColorSquares",  5,  {50, 55, 60},    kFlatEnergy},
-    {MiniGame::SlidePuzzle,   "SlidePuzzle",   "SlidePuzzle",   6,  {1, 2, 4},       kNoEnergy, {}, {.fixed = 400}},
-    {MiniGame::Sky,           "Sky",           "Sky",           10, {30, 45, 60},    scaledEnergy(60)},
-    {MiniGame::Evade,         "Evade",         "Evade",         11, {40, 50, 60},    scaledEnergy(50)},
-    {MiniGame::Pursuers,      "Pursuers",      "Pursuers",      8,  {100, 140, 180}, scaledEnergy(55)},
-    {MiniGame::CleanUp,       "Cleanup",       "CleanUp",       9,  {40, 50, 60},    kFlatEnergy},
-};
-// clang-format on
+// The number of games, and of rows in kMiniGames.
+inline constexpr std::size_t kMiniGameCount = 11;
 
-constexpr const MiniGameInfo& miniGameInfo(MiniGame game) {
+// In the order of MiniGame. The rows are in mini_games.cpp, so that a change to them rebuilds one file.
+extern const std::array<MiniGameInfo, kMiniGameCount> kMiniGames;
+
+inline const MiniGameInfo& miniGameInfo(MiniGame game) {
     return kMiniGames[static_cast<std::size_t>(game)];
 }
-
-static_assert(std::ranges::all_of(kMiniGames, [](const auto& row) { return &miniGameInfo(row.id) == &row; }),
-              "the rows follow the order of MiniGame");
 
 // Paid once, when every game holds the medal.
 struct CollectionBonus {

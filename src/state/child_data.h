@@ -167,7 +167,7 @@ public:
     std::array<bool, kColorVariantCount> colorOwned{};
 
     // Mini-game records.
-    EnumArray<MiniGame, GameRecord, std::size(kMiniGames)> gameRecords;
+    EnumArray<MiniGame, GameRecord, kMiniGameCount> gameRecords;
     std::array<bool, 4> slidePuzzlePictureSolved{};
     PerMedal<bool> medalBonusPaid;  // the bonus for holding that medal in every game
 

@@ -1,6 +1,9 @@
 #include "state/key_table.h"
 
 #include <algorithm>
+#include <set>
+#include <stdexcept>
+#include <string_view>
 
 #include "state/purchases.h"
 
@@ -135,13 +138,25 @@ KeyTable makeKeyTable(ChildData& data) {
         .offTime = {"OT", &data.offTime},
     };
     for (const SavedKeys* keys : {&table.settings, &table.stats, &table.appearance, &table.interior,
-                                  &table.ownage, &table.coloring, &table.money}) {
+                                  &table.ownage, &table.coloring}) {
         append(table.fullSave, *keys);
     }
+    SavedKeys everyField = table.fullSave;
+    append(everyField, {table.sleepState, table.offTime});
+    requireDistinctKeys(everyField);
+    append(table.fullSave, table.money);
     return table;
 }
 
 }  // namespace
+
+void requireDistinctKeys(std::span<const SavedKey> keys) {
+    std::set<std::string_view> names;
+    for (const SavedKey& key : keys) {
+        if (!names.insert(key.name).second)
+            throw std::logic_error("two fields are saved under the key " + key.name);
+    }
+}
 
 const KeyTable& keyTable() {
     static const KeyTable table = makeKeyTable(*childData);

@@ -41,7 +41,11 @@ struct KeyTable {
     SavedKeys fullSave;
 };
 
+// Throws at the first use when two fields share a key, as each would overwrite the other in every save.
 const KeyTable& keyTable();
+
+// Throws naming a key that comes twice.
+void requireDistinctKeys(std::span<const SavedKey> keys);
 
 constexpr int kFullSaveBatchCount = 19;
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "baker/code_fingerprint.h"
+#include "baker/sources.h"
 #include "harness/fakes.h"
 
 namespace art {
@@ -38,6 +42,34 @@ TEST_F(Baking, LeavesNoOutdatedFileForTheGameToFind) {
 
     bake(5, false);
     EXPECT_FALSE(has("2x/UI/Dot.png"));
+}
+
+// A source tree in small: the baker's files, and the engine's beside them.
+TEST(CodeFingerprint, ChangesWithEveryFileOfTheBakerAndTheEngineHeadersItIncludes) {
+    const harness::TemporaryFolder root;
+    const std::filesystem::path art = root.path / "art";
+    const auto write = [&](const std::string& file, const std::string& text) {
+        create_directories((root.path / file).parent_path());
+        writeFile(root.path / file, text);
+    };
+    write("art/baker/coverage.cpp", "#include \"engine/backend/chunk.h\"\n");
+    write("art/baker/sound/voice.h", "");
+    write("art/recipes/hat.cpp", "");
+    write("src/engine/backend/chunk.h", "#include \"engine/backend/size.h\"\n");
+    write("src/engine/backend/size.h", "");
+    write("src/engine/node.h", "");
+
+    std::size_t fingerprint = codeFingerprint(art);
+    for (const char* shaping : {"art/baker/coverage.cpp", "art/baker/sound/voice.h", "art/baker/new.cpp",
+                                "src/engine/backend/chunk.h", "src/engine/backend/size.h"}) {
+        std::ofstream(root.path / shaping, std::ios::app) << "// mended\n";
+        EXPECT_NE(codeFingerprint(art), fingerprint) << shaping;
+        fingerprint = codeFingerprint(art);
+    }
+    for (const char* other : {"art/recipes/hat.cpp", "src/engine/node.h"}) {
+        std::ofstream(root.path / other, std::ios::app) << "// mended\n";
+        EXPECT_EQ(codeFingerprint(art), fingerprint) << other;
+    }
 }
 
 }  // namespace

@@ -189,5 +189,13 @@ TEST(FullSaveBatches, HoldEveryKeyOnceButGoldAndCrystals) {
     EXPECT_EQ(names.size(), keyTable().fullSave.size() - 2);
 }
 
+TEST(KeyTable, RefusesAKeyOfTwoFieldsByItsName) {
+    int one = 0;
+    int other = 0;
+    const SavedKeys keys{{"IO38", &one}, {"IO39", &one}, {"IO39", &other}};
+    EXPECT_THAT([&] { requireDistinctKeys(keys); },
+                testing::ThrowsMessage<std::logic_error>(testing::EndsWith("key IO39")));
+}
+
 }  // namespace
 }  // namespace mivu

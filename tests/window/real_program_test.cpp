@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 
 // The game's clock counts whole seconds.
 constexpr auto kOneClockSecond = std::chrono::milliseconds(1100);
+// Far longer than the game takes to quit on a signal.
+constexpr auto kLongerThanQuitting = std::chrono::seconds(2);
 // The game may be in the middle of a commit.
 constexpr int kReadWaitMilliseconds = 5000;
 
@@ -58,10 +60,12 @@ protected:
                   const fs::path& program = platform::assetsFolder().parent_path() / "mivu") {
         // A time zone in which it is about noon, as it is for the twin.
         const std::string noon = "TZ=NOON" + std::to_string(std::time(nullptr) / 3600 % 24 - 12);
-        std::vector<std::string> command{"env", "-i", "-C", "/", noon, "XDG_DATA_HOME=" + home.path.string(),
-                                         // The graphics driver keeps memory until exit.
-                                         "ASAN_OPTIONS=detect_leaks=0"};
+        // The settings come first, as they may hold options of env.
+        std::vector<std::string> command{"env", "-i", "-C", "/"};
         command.insert(command.end(), settings.begin(), settings.end());
+        command.insert(command.end(), {noon, "XDG_DATA_HOME=" + home.path.string(),
+                                       // The graphics driver keeps memory until exit.
+                                       "ASAN_OPTIONS=detect_leaks=0"});
         command.push_back(program);
         command.insert(command.end(), arguments.begin(), arguments.end());
         return {command, home.path / ("log" + std::to_string(++starts))};
@@ -151,6 +155,15 @@ TEST_F(RealProgram, IsPlayedFromAFirstStartToTheGardenAndFindsTheChildAgain) {
         EXPECT_EQ(again.exitCode(), 0) << strsignal(stop);
         EXPECT_GT(savedOffTime(), started) << "the save on leaving, after " << strsignal(stop);
     }
+    // Started under nohup, it outlives its terminal.
+    Process underNohup = start({"--ignore-signal=HUP", onDisplay});
+    display.awaitWindow();
+    underNohup.signal(SIGHUP);
+    std::this_thread::sleep_for(kLongerThanQuitting);
+    EXPECT_TRUE(underNohup.running()) << "ended by an ignored SIGHUP";
+    underNohup.signal(SIGTERM);
+    EXPECT_EQ(underNohup.exitCode(), 0);
+
     platform::SqliteStore store(home.path / "mivu/save.db");
     const engine::Settings saved(store);
     EXPECT_EQ(saved.getText("N"), "Mia");

@@ -58,10 +58,13 @@ void Process::signal(int number) const {
     if (pid != 0) kill(pid, number);
 }
 
+bool Process::running() {
+    if (pid != 0 && waitpid(pid, &status, WNOHANG) != 0) pid = 0;
+    return pid != 0;
+}
+
 int Process::exitCode() {
-    int status = 0;
-    await("a program to end", [&] { return waitpid(pid, &status, WNOHANG) != 0; });
-    pid = 0;
+    await("a program to end", [&] { return !running(); });
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -21,13 +21,15 @@ public:
     ~Process();
 
     void signal(int number) const;
+    bool running();
     // Waits for it to end; -1 when a signal ended it.
     int exitCode();
     std::string output() const;
 
 private:
     std::filesystem::path log;
-    pid_t pid = 0;
+    pid_t pid = 0;  // 0 once it has ended
+    int status = 0;
 };
 
 // A virtual display, and the game's window on it.

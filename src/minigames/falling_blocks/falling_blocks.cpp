@@ -21,9 +21,10 @@ constexpr int kCellZ = 1;
 constexpr int kTowerZ = 2;
 constexpr int kControlZ = 3;
 constexpr int kReadoutZ = 10000;
-// On the lawn before the tower, beside the well and below the buttons.
+// On the lawn before the tower, between the well and the edge of the narrowest screen, and between Drop above
+// and Move Right below.
 constexpr SmallChildren kChildrenByTheTower{
-    .first = {612, 150}, .second = {700, 150}, .scale = 0.4F, .z = kTowerZ};
+    .first = {588, 138}, .second = {642, 138}, .scale = 0.25F, .z = kTowerZ};
 
 std::string picture(const std::string& name) {
     return "AdditionalGames/FallingBlocks/" + name + ".png";

@@ -21,6 +21,8 @@ constexpr Vec2 kTableCentre{384, 568};
 constexpr Size kCardReach{100, 100};
 // On the lawn below the tray, between the ball and the flowers, so that no card hides them.
 constexpr SmallChildren kChildrenBelowTray{.first = {330, 34}, .second = {440, 34}, .scale = 0.4F, .z = -1};
+// Where a shorter screen cuts the lawn, they stand this far above its edge.
+constexpr float kFeetAboveEdge = 8;
 constexpr int kBackPicture = 0;
 constexpr int kFaceZ = 10;
 constexpr int kBackZ = 11;
@@ -59,7 +61,10 @@ MemoryCards::MemoryCards() : MiniGameScreen(MiniGame::MemoryCards), table(random
 
 void MemoryCards::init() {
     addGarden(*this);
-    addSmallChildrenAt(*this, kChildrenBelowTray);
+    SmallChildren children = kChildrenBelowTray;
+    children.first.y = children.second.y =
+        std::max(children.first.y, visibleArea().bottom() + kFeetAboveEdge);
+    addSmallChildrenAt(*this, children);
     addChildAt(Sprite::create("AdditionalGames/Memory/Tray.png"), kTableCentre);
     addBackButton(BackSpot::Bottom);
     setMode();

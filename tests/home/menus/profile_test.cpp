@@ -13,17 +13,22 @@ constexpr Vec2 kRenameFirst{248, 626};
 constexpr Vec2 kGenderFirst{526, 626};
 constexpr Vec2 kRenameSecond{248, 249};
 constexpr Vec2 kGenderSecond{526, 249};
+constexpr Vec2 kAside{700, 60};
 constexpr const char* kPanel = "ActionPanel.png";
 constexpr const char* kOk = "NotEnoughMoneyOK.png";
 
-TEST(Profile, ACrystalBuysANameThatIsKeptWhenTypedJustBeforeOk) {
+TEST(Profile, ACrystalBuysANameOnceThatIsKeptWhenCorrectedJustBeforeOk) {
     Game game({.children = 2, .crystals = 2});
     game.open(Screen::Profile);
     game.tap(kRenameSecond);
     game.tap(kGenderSecond);
     EXPECT_EQ(childData->crystals, 2) << "a refused press costs nothing, and nor does an empty panel";
     game.tap("NameField.png");
-    game.type("Лёва");
+    game.type("Лё");
+    game.tap(kAside);
+    EXPECT_EQ(childData->crystals, 1) << "the keyboard closing on a name buys it";
+    game.tap("NameField.png");
+    game.type("ва");
     game.tap(kOk);
     EXPECT_TRUE(game.showsText("Лёва") && game.showsText("Mia"));
     EXPECT_EQ(childData->crystals, 1);
