@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -60,12 +62,14 @@ protected:
                   const fs::path& program = platform::assetsFolder().parent_path() / "mivu") {
         // A time zone in which it is about noon, as it is for the twin.
         const std::string noon = "TZ=NOON" + std::to_string(std::time(nullptr) / 3600 % 24 - 12);
-        // The settings come first, as they may hold options of env.
+        // Options of env come before any variable, and a setting after the defaults, which it overrides.
+        const auto isOption = [](const std::string& setting) { return setting.starts_with('-'); };
         std::vector<std::string> command{"env", "-i", "-C", "/"};
-        command.insert(command.end(), settings.begin(), settings.end());
+        std::ranges::copy_if(settings, std::back_inserter(command), isOption);
         command.insert(command.end(), {noon, "XDG_DATA_HOME=" + home.path.string(),
                                        // The graphics driver keeps memory until exit.
                                        "ASAN_OPTIONS=detect_leaks=0"});
+        std::ranges::remove_copy_if(settings, std::back_inserter(command), isOption);
         command.push_back(program);
         command.insert(command.end(), arguments.begin(), arguments.end());
         return {command, home.path / ("log" + std::to_string(++starts))};
