@@ -165,11 +165,12 @@ int swipesIn(MiniGame game) {
     }
 }
 
-// The others stand still between the steps of a clock or a falling piece.
+// In the others, once swiped, only the clock and a falling piece step.
 Motion motionIn(MiniGame game) {
     switch (game) {
         case MiniGame::Slice:
         case MiniGame::MemoryCards:
+        case MiniGame::CandyMatch:
         case MiniGame::Sky:
         case MiniGame::Evade:
         case MiniGame::Pursuers: return Motion::Moving;
