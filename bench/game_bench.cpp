@@ -196,7 +196,9 @@ void reportEvery(const std::vector<Row>& rows, const ScreenTarget& target) {
     for (const Row& row : rows) {
         if (&row != &worst && target.figure(row) > target.target) over += " " + row.name;
     }
-    if (!over.empty()) std::printf("    also over it:%s\n", over.c_str());
+    if (over.empty()) return;
+    std::printf("    also over it:%s\n", over.c_str());
+    missed.back() += ", and" + over;
 }
 
 // Run before the tour and after it. The cheaper is the measure, so that a machine busy with other work
