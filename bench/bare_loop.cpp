@@ -10,9 +10,9 @@
 
 namespace bench {
 
-Cost measureBareLoop(engine::Size window, double seconds) {
+Cost measureBareLoop(engine::Size window, double seconds, const std::string& renderer) {
     ChildProgram bare({platform::assetsFolder().parent_path() / "mivu_bare_window",
-                       std::to_string(int(window.width)), std::to_string(int(window.height))});
+                       std::to_string(int(window.width)), std::to_string(int(window.height)), renderer});
     if (bare.readLine() != "ready") throw std::runtime_error("the bare window did not start");
     const CpuMeter meter(bare.pid());
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));

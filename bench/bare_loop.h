@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/geometry.h"
 
 namespace bench {
@@ -11,7 +13,8 @@ struct Cost {
     double fill = 0;               // pixels filled per frame shown, in screens
 };
 
-// A bare program that presents one full-window opaque texture at the game's frame rate, over that time.
-Cost measureBareLoop(engine::Size window, double seconds);
+// A bare program that presents one full-window opaque texture at the game's frame rate, over that time, with
+// the renderer of that name.
+Cost measureBareLoop(engine::Size window, double seconds, const std::string& renderer);
 
 }  // namespace bench

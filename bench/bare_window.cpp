@@ -1,8 +1,8 @@
 // The least that a program can do to keep a window showing a picture: one full-window opaque texture,
-// presented at the game's frame rate on the renderer that the game takes. The benchmark measures the game
-// against it.
+// presented at the game's frame rate on the renderer that the game takes, with SDL's defaults for all else.
+// The benchmark measures the game against it.
 //
-//     mivu_bare_window 768 1136
+//     mivu_bare_window 768 1136 opengl
 //
 // Once settled it prints "ready". SIGTERM ends it, and it prints how many frames it presented
 // since, and in how many seconds.
@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame_pacer.h"
@@ -33,6 +34,15 @@ std::vector<Uint32> opaquePicture(int width, int height) {
     return pixels;
 }
 
+// SDL would choose the first that works, and that need not be the game's.
+int rendererNamed(std::string_view name) {
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && info.name == name) return index;
+    }
+    return -1;
+}
+
 bool quitAsked() {
     SDL_Event event;
     bool quit = false;
@@ -43,21 +53,22 @@ bool quitAsked() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s WIDTH HEIGHT\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s WIDTH HEIGHT RENDERER\n", argv[0]);
         return 2;
     }
-    const int width = std::stoi(argv[1]);
-    const int height = std::stoi(argv[2]);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    // As the game's, it has every pixel of a display that has more than one to a point.
     SDL_Window* window = SDL_CreateWindow("Bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+                                          std::stoi(argv[1]), std::stoi(argv[2]), SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, rendererNamed(argv[3]), 0) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
     SDL_RenderSetVSync(renderer, bench::kVsync);
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);

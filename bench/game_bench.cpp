@@ -24,15 +24,19 @@ constexpr double kMegabyte = 1 << 20;
 
 enum class Bound { AtMost, AtLeast };
 
+// What missed its target, in the order measured.
+std::vector<std::string> missed;
+
 void show(const std::string& what, double value, const char* unit) {
     std::printf("%-60s %9.3f %-3s\n", what.c_str(), value, unit);
 }
 
 void report(const std::string& what, double value, const char* unit, double target,
             Bound bound = Bound::AtMost) {
-    const bool missed = bound == Bound::AtMost ? value > target : value < target;
+    const bool miss = bound == Bound::AtMost ? value > target : value < target;
     std::printf("%-60s %9.3f %-3s (target %s%g)%s\n", what.c_str(), value, unit,
-                bound == Bound::AtLeast ? "at least " : "", target, missed ? "  MISSED" : "");
+                bound == Bound::AtLeast ? "at least " : "", target, miss ? "  MISSED" : "");
+    if (miss) missed.push_back(what);
 }
 
 // Loading the program is timed by itself, since this process is past that.
@@ -54,25 +58,26 @@ constexpr double kSettleSeconds = 0.5;
 constexpr double kStillSeconds = 2;
 constexpr double kIdleGardenCores = 0.1;  // at most, in the bench and in the real program
 constexpr double kFillTarget = 2;
-constexpr double kStillPresentsPerSecond = 2;  // at most, on a screen that counts as still
-constexpr double kStillAgainstBare = 1;
-constexpr double kMovingAgainstBare = 2;
+constexpr double kGardenPresentsPerSecond = 2;  // at most: its children blink now and then
+constexpr double kStillAgainstBare = 0.1;
+constexpr double kMovingAgainstBare = 1.5;
 constexpr double kBarePresents = 0.95 / kFrameInterval;  // at least: it keeps the pace
 constexpr double kOwnWorkTarget = 0.5;
 constexpr double kOpeningTarget = 50;
 constexpr double kPurchaseSyncs = 2;
 constexpr size_t kWorstShown = 3;
 constexpr const char* kIdleGarden = "garden";
+// The moving screens named beside the worst, as the dearest kinds of motion.
+constexpr const char* kNamedMoving[] = {"menu", "wheel-spinning", "rewarded-card"};
 
 struct Row {
     std::string name;
+    bool still = false;  // as the tour says
     double opening = 0;  // the longest frame on the way there, with no picture loaded beforehand
     double ownWork = 0;
     int steadyLoads = 0;
     size_t quads = 0;
     Cost idle;
-
-    bool still() const { return idle.presentsPerSecond <= kStillPresentsPerSecond; }
 };
 
 // Only frames of the screen itself count, and a round that ends is started again.
@@ -107,10 +112,11 @@ void runPaced(Game& game, double seconds) {
     }
 }
 
-// In the window, untouched. A mini-game plays on by itself.
-Cost sitUntouched(Game& game) {
+// In the window, untouched. A mini-game plays on by itself. The fill has the copy of a kept frame in it.
+Cost sitUntouched(Game& game, const MeteredWindow& window) {
     runPaced(game, kSettleSeconds);
     const engine::FrameStats before = game.engine().frameStats();
+    const double copiedBefore = window.copied;
     const CpuMeter meter(getpid());
     runPaced(game, kStillSeconds);
     const double cores = meter.cores();
@@ -118,11 +124,12 @@ Cost sitUntouched(Game& game) {
     const auto presents = double(after.presented - before.presented);
     return {.cores = cores,
             .presentsPerSecond = presents / kStillSeconds,
-            .fill = presents > 0 ? (after.filled - before.filled) / presents : after.lastFilled};
+            .fill = presents > 0 ? (after.filled - before.filled + window.copied - copiedBefore) / presents
+                                 : after.lastFilled + window.lastCopied};
 }
 
 Row measure(const Stop& stop, MeteredWindow& window) {
-    Row row{.name = stop.name};
+    Row row{.name = stop.name, .still = stop.motion == harness::Motion::Still};
     Game game(harness::kTourists, {.storeAddress = "store", .graphics = &window});
     harness::dressUp();
     game.step();
@@ -143,7 +150,7 @@ Row measure(const Stop& stop, MeteredWindow& window) {
     row.steadyLoads = window.uploads + game.device.reads - reads;
 
     for (int swipe = 0; swipe < stop.swipes; ++swipe) harness::playOn(game, swipe);
-    row.idle = sitUntouched(game);
+    row.idle = sitUntouched(game, window);
     row.quads = window.quads.size();
     window.rasterises = false;
 
@@ -152,14 +159,14 @@ Row measure(const Stop& stop, MeteredWindow& window) {
 }
 
 std::vector<Row> measureScreens(MeteredWindow& window) {
-    std::printf("\n%-26s %6s %7s %7s %5s %9s %12s %6s\n", "screen", "quads", "cores", "shown/s", "fill",
-                "open ms", "work p99 ms", "loads");
+    std::printf("\n%-26s %6s %6s %7s %7s %5s %9s %12s %6s\n", "screen", "motion", "quads", "cores", "shown/s",
+                "fill", "open ms", "work p99 ms", "loads");
     std::vector<Row> rows;
     for (const Stop& stop : harness::tour()) {
         const Row& row = rows.emplace_back(measure(stop, window));
-        std::printf("%-26s %6zu %7.3f %7.1f %5.2f %9.1f %12.3f %6d\n", row.name.c_str(), row.quads,
-                    row.idle.cores, row.idle.presentsPerSecond, row.idle.fill, row.opening, row.ownWork,
-                    row.steadyLoads);
+        std::printf("%-26s %6s %6zu %7.3f %7.1f %5.2f %9.1f %12.3f %6d\n", row.name.c_str(),
+                    row.still ? "still" : "moving", row.quads, row.idle.cores, row.idle.presentsPerSecond,
+                    row.idle.fill, row.opening, row.ownWork, row.steadyLoads);
     }
     return rows;
 }
@@ -189,7 +196,23 @@ void reportEvery(const std::vector<Row>& rows, const ScreenTarget& target) {
     for (const Row& row : rows) {
         if (&row != &worst && target.figure(row) > target.target) over += " " + row.name;
     }
-    if (!over.empty()) std::printf("    also over it:%s\n", over.c_str());
+    if (over.empty()) return;
+    std::printf("    also over it:%s\n", over.c_str());
+    missed.back() += ", and" + over;
+}
+
+// Run before the tour and after it. The cheaper is the measure, so that a machine busy with other work
+// makes the game look dearer, never cheaper.
+Cost reportBareLoops(const Cost& before, const Cost& after) {
+    std::puts("");
+    for (const auto& [when, bare] : {std::pair{"before", &before}, std::pair{"after", &after}}) {
+        show(std::string("bare full-window loop ") + when + " the tour, CPU", bare->cores, "");
+        report(std::string("bare full-window loop ") + when + " the tour, presents a second",
+               bare->presentsPerSecond, "/s", kBarePresents, Bound::AtLeast);
+    }
+    const Cost& cheaper = before.cores <= after.cores ? before : after;
+    show("bare full-window loop, the cheaper run: what ratios divide", cheaper.cores, "");
+    return cheaper;
 }
 
 void reportScreens(const std::vector<Row>& rows, const Cost& bare) {
@@ -199,19 +222,21 @@ void reportScreens(const std::vector<Row>& rows, const Cost& bare) {
     printWorst(rows, "worst fill", &Cost::fill);
     std::puts("");
 
-    show("bare full-window loop, CPU", bare.cores, "");
-    report("bare full-window loop, presents a second", bare.presentsPerSecond, "/s", kBarePresents,
-           Bound::AtLeast);
     const Row& garden = *std::ranges::find(rows, kIdleGarden, &Row::name);
     report("idle garden, two children, CPU", garden.idle.cores, "", kIdleGardenCores);
     report("idle garden, two children, presents a second", garden.idle.presentsPerSecond, "/s",
-           kStillPresentsPerSecond);
+           kGardenPresentsPerSecond);
+    for (const char* name : kNamedMoving) {
+        const Row& row = *std::ranges::find(rows, name, &Row::name);
+        show(std::string(name) + " against the bare loop", row.idle.cores / bare.cores, "x");
+    }
     const auto againstBare = [&bare](bool still) {
         return
-            [&bare, still](const Row& row) { return row.still() == still ? row.idle.cores / bare.cores : 0; };
+            [&bare, still](const Row& row) { return row.still == still ? row.idle.cores / bare.cores : 0; };
     };
     const ScreenTarget targets[] = {
-        {"screens filled a frame", [](const Row& row) { return row.idle.fill; }, "", kFillTarget},
+        {"screens filled a frame, the kept frame's copy too", [](const Row& row) { return row.idle.fill; },
+         "", kFillTarget},
         {"still screen against the bare loop", againstBare(true), "x", kStillAgainstBare},
         {"moving screen against the bare loop", againstBare(false), "x", kMovingAgainstBare},
         {"own work in a frame, p99", &Row::ownWork, "ms", kOwnWorkTarget},
@@ -292,20 +317,22 @@ void measureMemory() {
 }  // namespace
 }  // namespace bench
 
+// Exits with 1 when a target was missed, and names them all.
 int main() try {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // a row at a time, as the tour takes a few minutes
     bench::measureStart();
     bench::MeteredWindow window;
     window.openWindow("Mivu benchmark", mivu::createApplication()->surfaceAttributes());
     SDL_RenderSetVSync(window.sdlRenderer(), bench::kVsync);
-    // Before the tour and after it, and the dearer counts: whatever else the machine does hits both alike.
-    const bench::Cost bareBefore = bench::measureBareLoop(harness::kDesignScreen, bench::kStillSeconds);
+    SDL_RendererInfo renderer{};
+    SDL_GetRendererInfo(window.sdlRenderer(), &renderer);
+    std::printf("%-60s %9s\n", "renderer", renderer.name);
+    const bench::Cost bareBefore =
+        bench::measureBareLoop(harness::kDesignScreen, bench::kStillSeconds, renderer.name);
     const std::vector<bench::Row> rows = bench::measureScreens(window);
-    const bench::Cost bareAfter = bench::measureBareLoop(harness::kDesignScreen, bench::kStillSeconds);
-    bench::reportScreens(
-        rows, std::max(bareBefore, bareAfter, [](const bench::Cost& one, const bench::Cost& other) {
-            return one.cores < other.cores;
-        }));
+    const bench::Cost bareAfter =
+        bench::measureBareLoop(harness::kDesignScreen, bench::kStillSeconds, renderer.name);
+    bench::reportScreens(rows, bench::reportBareLoops(bareBefore, bareAfter));
     bench::report("idle garden, two children, real program", bench::idleRealProgram(), "",
                   bench::kIdleGardenCores);
     bench::measureSave();
@@ -315,6 +342,10 @@ int main() try {
                   bench::kPurchaseSyncs);
     bench::measureTextures(window);
     bench::measureMemory();
+    if (bench::missed.empty()) return 0;
+    std::printf("\nMISSED %zu targets:\n", bench::missed.size());
+    for (const std::string& what : bench::missed) std::printf("    %s\n", what.c_str());
+    return 1;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -29,6 +29,9 @@ void MeteredWindow::present(std::span<const engine::Quad> frame, const std::opti
     if (rasterises) {
         // A frame that was not drawn left the window's picture behind.
         SdlGraphics::present(frame, drewLast ? changed : std::nullopt);
+        // The window draws each frame into a picture kept whole, where it can keep one, and copies that.
+        lastCopied = SDL_RenderTargetSupported(sdlRenderer()) ? 1 : 0;
+        copied += lastCopied;
     } else {
         finishLoading();
     }

@@ -32,6 +32,10 @@ public:
 
     bool rasterises = false;
     int uploads = 0;
+    // Screens copied whole from the kept frame to the window, which the engine's fill leaves out: so many
+    // in all, and in the last frame drawn.
+    double copied = 0;
+    double lastCopied = 0;
     std::vector<engine::Quad> quads;  // of the last frame presented
 
 private:

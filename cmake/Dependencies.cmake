@@ -3,6 +3,8 @@ find_package(Threads REQUIRED)
 
 # At run time.
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2>=2.26 SDL2_image SDL2_ttf>=2.20 SDL2_mixer>=2.6)
+# Only to survive the X error of a GL driver that cannot be loaded.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 

@@ -7,6 +7,8 @@
 #include "platform/complain.h"
 #include "platform/png_size.h"
 #include "platform/quiet_stderr.h"
+#include "platform/start_refused.h"
+#include "platform/x_error_trap.h"
 
 namespace platform {
 namespace {
@@ -16,6 +18,7 @@ constexpr float kHiDpiFrom = 1.15F;  // pixels to the design unit
 constexpr float kHiDpiDensity = 2;
 constexpr const char* kHiDpiFolder = "2x";
 constexpr const char* kIcon = "Icon.png";
+constexpr std::string_view kSoftwareRenderer = "software";
 
 // SDL falls back on drivers that draw nowhere. Nobody can play in those, unless they asked for one.
 bool hasDisplay() {
@@ -54,33 +57,66 @@ void SdlGraphics::openWindow(const std::string& title, const engine::SurfaceAttr
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const QuietStderr quiet;
-    if (!hasDisplay()) throw std::runtime_error("there is no display to open a window on");
-    SDL_StopTextInput();
+    std::string withoutGl;
+    {
+        const QuietStderr quiet;
+        if (!hasDisplay()) throw std::runtime_error("there is no display to open a window on");
+        SDL_StopTextInput();
 
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
-
-    const engine::Size size = requested.value_or(fittingSize());
-    // Asking for OpenGL at once spares SDL from making the window a second time.
-    for (const Uint32 kind : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
-        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      int(size.width), int(size.height), SDL_WINDOW_ALLOW_HIGHDPI | kind));
-        // With no flags, SDL tries the accelerated renderers first and its software one last.
-        if (window) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
-        if (renderer) break;
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+        const engine::Size size = requested.value_or(fittingSize());
+        withoutGl = openGlWindow(title, size);
+        if (!withoutGl.empty()) openSoftwareWindow(title, size);
     }
-    if (!renderer) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (!withoutGl.empty())
+        complain("OpenGL cannot be used (" + withoutGl + "), so the window draws in software");
     SDL_RenderSetVSync(renderer.get(), 1);
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
     IMG_Init(IMG_INIT_PNG);  // here, before any thread could race to do it
     if (const Surface icon{pngSize(assets / kIcon) ? IMG_Load((assets / kIcon).c_str()) : nullptr})
         SDL_SetWindowIcon(window.get(), icon.get());
     measure();
+}
+
+SDL_Window* SdlGraphics::createWindow(const std::string& title, engine::Size size, Uint32 kind) {
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  int(size.width), int(size.height), SDL_WINDOW_ALLOW_HIGHDPI | kind));
+    return window.get();
+}
+
+// Asking for OpenGL at once spares SDL from making the window a second time. With no flags, SDL tries the
+// accelerated renderers first and its software one last.
+std::string SdlGraphics::openGlWindow(const std::string& title, engine::Size size) {
+    const XErrorTrap trap;
+    if (createWindow(title, size, SDL_WINDOW_OPENGL)) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
+    std::string why = trap.caught(window.get()) ? trap.what() : renderer ? "" : SDL_GetError();
+    if (!why.empty()) {
+        renderer.reset();
+        window.reset();
+    }
+    return why;
+}
+
+// A GL driver that failed may have left its context half made, so nothing of GL is touched again.
+void SdlGraphics::openSoftwareWindow(const std::string& title, engine::Size size) {
+    int software = -1;
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view(info.name) == kSoftwareRenderer)
+            software = index;
+    }
+    if (software >= 0 && createWindow(title, size, 0))
+        renderer.reset(SDL_CreateRenderer(window.get(), software, 0));
+    if (!renderer) {
+        throw StartRefused(Refusal::NoRenderer,
+                           std::string("no renderer can draw in a window here, not even in software: ") +
+                               (software < 0 ? "SDL has no software renderer" : SDL_GetError()));
+    }
 }
 
 void SdlGraphics::measure() {

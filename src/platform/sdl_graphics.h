@@ -50,6 +50,11 @@ private:
     using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
     engine::Size fittingSize() const;
+    SDL_Window* createWindow(const std::string& title, engine::Size size, Uint32 kind);
+    // Why not, if it cannot.
+    std::string openGlWindow(const std::string& title, engine::Size size);
+    // Throws when it cannot.
+    void openSoftwareWindow(const std::string& title, engine::Size size);
     engine::LoadedTexture reserve(engine::Size size, float density);
     engine::LoadedTexture startLoading(const std::filesystem::path& file, float density);
     void upload(engine::TextureId id, SDL_Surface* surface);

@@ -25,6 +25,11 @@ Stop stop(std::string name, std::vector<Step> steps) {
             }};
 }
 
+Stop moving(Stop still) {
+    still.motion = Motion::Moving;
+    return still;
+}
+
 Step open(Screen screen, Room from = Room::Garden) {
     return [=](Game& game) { game.open(screen, from); };
 }
@@ -76,20 +81,20 @@ void furnishRichly(Game& /*game*/) {
 }
 
 void addMenus(std::vector<Stop>& stops) {
-    stops.insert(
-        stops.end(),
-        {stop("updating", {show(UpdatingScene::createScene), wait(2)}),
-         stop("menu", {open(Screen::MainMenu)}), stop("menu-night", {nightFalls, open(Screen::MainMenu)}),
-         stop("daily-reward", {open(Screen::MainMenu), tap("Gift.png")}),
-         stop("creation", {newChildren, show(ChildCreation::createScene)}),
-         stop("creation-second", {newChildren, show(SecondChildCreation::createScene)}),
-         stop("creating", {show(ChildCreationLoadingScene::createScene), wait(3)}),
-         stop("loading", {open(Screen::Garden), tap("Kitchen_Button.png"), wait(0.3)}),
-         stop("profile", {open(Screen::Profile)}),
-         stop("profile-one-child", {set(&ChildData::secondChildCreated, false), open(Screen::Profile)}),
-         stop("profile-name", {open(Screen::Profile), tap("ChangeName.png")}),
-         stop("profile-gender", {open(Screen::Profile), tap("ChangeGender.png")}),
-         stop("quests", {open(Screen::Quests)})});
+    stops.insert(stops.end(), {moving(stop("updating", {show(UpdatingScene::createScene), wait(2)})),
+                               moving(stop("menu", {open(Screen::MainMenu)})),
+                               moving(stop("menu-night", {nightFalls, open(Screen::MainMenu)})),
+                               moving(stop("daily-reward", {open(Screen::MainMenu), tap("Gift.png")})),
+                               stop("creation", {newChildren, show(ChildCreation::createScene)}),
+                               stop("creation-second", {newChildren, show(SecondChildCreation::createScene)}),
+                               stop("creating", {show(ChildCreationLoadingScene::createScene), wait(3)}),
+                               stop("loading", {open(Screen::Garden), tap("Kitchen_Button.png"), wait(0.3)}),
+                               stop("profile", {open(Screen::Profile)}),
+                               stop("profile-one-child",
+                                    {set(&ChildData::secondChildCreated, false), open(Screen::Profile)}),
+                               stop("profile-name", {open(Screen::Profile), tap("ChangeName.png")}),
+                               stop("profile-gender", {open(Screen::Profile), tap("ChangeGender.png")}),
+                               stop("quests", {open(Screen::Quests)})});
     for (int page = 1; page <= 4; ++page) {
         stops.push_back(stop("tutorial-" + std::to_string(page),
                              {show([page] { return engine::makeScene<TutorialPage>(page); })}));
@@ -113,7 +118,7 @@ void addHome(std::vector<Stop>& stops) {
     stops.insert(stops.end(), {stop("asleep", {nightFalls, open(Screen::Bedroom), tap("Light_Button.png")}),
                                stop("unhappy", {set(&ChildData::hunger, 5), open(Screen::Kitchen), wait(1)}),
                                stop("level-up", {open(Screen::Kitchen), set(&ChildData::experience, 5400U)}),
-                               stop("soaping", {open(Screen::Bathroom), soap}),
+                               moving(stop("soaping", {open(Screen::Bathroom), soap})),
                                stop("food-shops", {open(Screen::FoodShop, Room::Kitchen)}),
                                stop("full-plates", {shelves(FoodShopId::Organic), bananas}),
                                stop("not-enough-money",
@@ -160,12 +165,25 @@ int swipesIn(MiniGame game) {
     }
 }
 
+// In the others, once swiped, only the clock and a falling piece step.
+Motion motionIn(MiniGame game) {
+    switch (game) {
+        case MiniGame::Slice:
+        case MiniGame::MemoryCards:
+        case MiniGame::CandyMatch:
+        case MiniGame::Sky:
+        case MiniGame::Evade:
+        case MiniGame::Pursuers: return Motion::Moving;
+        default: return Motion::Still;
+    }
+}
+
 // One swipe to the left, on a board that it wins or blocks.
 Stop numbersEnding(std::string name, const NumberBoard::Tiles& tiles) {
-    return stop(std::move(name),
-                {show([tiles] { return engine::makeScene<Numbers>(tiles); }), [](Game& game) {
-                     game.drag({500, 568}, {300, 568});
-                 }});
+    return moving(
+        stop(std::move(name), {show([tiles] { return engine::makeScene<Numbers>(tiles); }), [](Game& game) {
+                                   game.drag({500, 568}, {300, 568});
+                               }}));
 }
 
 void addGames(std::vector<Stop>& stops) {
@@ -184,12 +202,13 @@ void addGames(std::vector<Stop>& stops) {
          stop("too-sleepy", {set(&ChildData::sleepState, SleepState::Asleep), menu, tap("Slice.png")}),
          stop("review-prompt", {menu, menu, menu, menu, menu}),
          stop("wheel-video", {open(Screen::VideoWheel)}),
-         stop("rewarded-card", {open(Screen::VideoWheel), tap("WatchForSpin.png")}),
+         moving(stop("rewarded-card", {open(Screen::VideoWheel), tap("WatchForSpin.png")})),
          stop("wheel-free", {open(Screen::FreeWheel)}),
+         moving(stop("wheel-spinning", {noFood, paidWheel, tap("SpinButton.png")})),
          stop("wheel-prize", {noFood, paidWheel, tap("SpinButton.png"), wait(10)}),
          stop("wheel-refusal", {set(&ChildData::crystals, 0), paidWheel, tap("SpinButton.png")}),
          stop("puzzle-choice", {show([] { return createGameScene(MiniGame::SlidePuzzle); })}),
-         stop("full-well", {show(fullWell)}),
+         moving(stop("full-well", {show(fullWell)})),
          numbersEnding("numbers-won", {{1024, 1024, 512, 256, 16, 32, 64, 128}}),
          numbersEnding("numbers-lost", {{0, 16, 32, 64, 64, 32, 16, 8, 0, 16, 32, 64, 128, 256, 512, 512}})});
     for (const MiniGameInfo& info : kMiniGames) {
@@ -203,6 +222,7 @@ void addGames(std::vector<Stop>& stops) {
         stops.push_back(stop(std::string("game-") + info.buttonName,
                              {show([&info] { return createGameScene(info.id); }), choosePuzzle}));
         stops.back().swipes = swipesIn(info.id);
+        stops.back().motion = motionIn(info.id);
     }
 }
 

@@ -4,11 +4,18 @@
 
 namespace harness {
 
+// How a screen looks by design while nobody touches it.
+enum class Motion {
+    Still,   // nothing moves, but for a step now and then, at most twice a second: a blink, a clock's second
+    Moving,  // something moves all the time: a pulse, a spin, a flight
+};
+
 // One screen or pop-up, and the way to it from a game that has just started.
 struct Stop {
     std::string name;
     std::function<void(Game&)> visit;
     int swipes = 0;  // of playOn, that bring a mini-game to a lively moment; 0 for any other screen
+    Motion motion = Motion::Still;
 };
 
 // Every screen and pop-up. The screenshots, the benchmark and a test all take this tour.

@@ -41,4 +41,27 @@ TEST(Presenting, AMiniGameInPlayShowsEveryFrame) {
     EXPECT_EQ(presentsOver(game, 60), 60);
 }
 
+// The benchmark holds a still screen to a far lower cost than a moving one, so the tour must say true.
+TEST(Presenting, EveryScreenOfTheTourMovesAsTheTourSays) {
+    constexpr int kSeconds = 5;
+    constexpr int kStillPresentsASecond = 2;  // at most
+    constexpr int kBenchmarksWait = 22;
+    for (const harness::Stop& stop : harness::tour()) {
+        SCOPED_TRACE(stop.name);
+        harness::Game game(harness::kTourists);
+        harness::dressUp();
+        stop.visit(game);
+        // As long as the benchmark waits there before its swipes: a mini-game's round depends on its time.
+        game.step(kBenchmarksWait);
+        for (int swipe = 0; swipe < stop.swipes; ++swipe) harness::playOn(game, swipe);
+        game.wait(0.5);
+        const int presents = presentsOver(game, kSeconds * 60);
+        if (stop.motion == harness::Motion::Still) {
+            EXPECT_LE(presents, kSeconds * kStillPresentsASecond);
+        } else {
+            EXPECT_GT(presents, kSeconds * kStillPresentsASecond);
+        }
+    }
+}
+
 }  // namespace

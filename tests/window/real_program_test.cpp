@@ -272,6 +272,18 @@ TEST_F(RealProgram, IsInstalledUnderAPrefixOrAsThePackageAndStartsAndSavesFromTh
     }
 }
 
+// Without one, making a GL context on X11 earns an X error, which would end the process.
+TEST_F(RealProgram, PlaysInSoftwareWhereNoGlDriverCanBeLoaded) {
+    Process game = start({onDisplay, "LANG=ru_RU.UTF-8", "LIBGL_DRIVERS_PATH=/nonexistent"});
+    display.awaitWindow();
+    awaitTwinsPicture("the main menu, drawn in software");
+    click("PlayButton.png");
+    awaitTwinsPicture("the creation screen, after a tap on Play");
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_THAT(game.output(), testing::MatchesRegex("mivu: OpenGL cannot be used [^\n]*software\n"));
+}
+
 TEST_F(RealProgram, SaysInOneLineWhyItCannotStart) {
     const auto expectRefusal = [](Process&& program, int code, const std::string& why) {
         EXPECT_EQ(program.exitCode(), code);
