@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
-#include <algorithm>
+#include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
+
+#include "engine/backend/asset_list.h"
 #include "platform/complain.h"
 #include "platform/handle.h"
 
@@ -33,13 +37,8 @@ std::string fileAddress(const fs::path& file) {
 
 }  // namespace
 
-// Read from the variables themselves, so the locale need not be installed.
 std::string DesktopDevice::language() const {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const std::string locale = environment(variable);
-        if (!locale.empty()) return locale.substr(0, locale.find_first_of("_.@"));
-    }
-    return "en";
+    return playerLanguage();
 }
 
 void DesktopDevice::openAddress(const std::string& address) {
@@ -74,6 +73,24 @@ fs::path assetsFolder() {
     const auto found =
         std::find_if(places.begin(), places.end(), [](const fs::path& place) { return is_directory(place); });
     return found != places.end() ? *found : places.front();
+}
+
+bool holdsEveryAsset(const fs::path& folder) {
+    std::ifstream list(folder / engine::kAssetList);
+    int listed = 0;
+    for (std::string name; std::getline(list, name); ++listed) {
+        if (access((folder / name).c_str(), F_OK) != 0) return false;
+    }
+    return listed > 0;
+}
+
+// Read from the variables themselves, so the locale need not be installed.
+std::string playerLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const std::string locale = environment(variable);
+        if (!locale.empty()) return locale.substr(0, locale.find_first_of("_.@"));
+    }
+    return "en";
 }
 
 fs::path saveFile() {
