@@ -8,6 +8,7 @@
 
 #include "baker/sources.h"
 #include "harness/fakes.h"
+#include "platform/sync_counter.h"
 
 namespace {
 
@@ -53,6 +54,22 @@ class Sqlite : public testing::Test {
 protected:
     SqliteStore open() {
         return SqliteStore(file, [this](const std::string& line) { reports.push_back(line); });
+    }
+
+    // The save and its log as a process killed at this moment would leave them.
+    std::pair<std::string, std::string> onDisk() const {
+        return {art::readSource(file), art::readSource(log)};
+    }
+
+    void putBack(const std::pair<std::string, std::string>& disk) const {
+        art::writeFile(file, disk.first);
+        art::writeFile(log, disk.second);
+        std::filesystem::remove(file.string() + "-shm");
+    }
+
+    // The file that a report names, as it is now.
+    static std::string bytesNamed(const std::string& report) {
+        return art::readSource(report.substr(report.find('/')));
     }
 
     harness::TemporaryFolder folder;
@@ -173,6 +190,93 @@ TEST_F(Sqlite, ASaveOpensWithEveryCommitOfItsOwnLogAndNoneOfAnotherLog) {
             EXPECT_TRUE(reports.empty()) << reports[0];
         }
     }
+}
+
+TEST_F(Sqlite, EveryCommitIsSyncedToDiskOnceOrTwice) {
+    const harness::SyncCounter counter;
+    SqliteStore store = open();
+    store.load();
+    store.commit(manyValues(1));
+    for (int purchase = 0; purchase < 5; ++purchase) {
+        const int before = counter.syncs();
+        ASSERT_TRUE(store.commit({{"IO12", purchase}, {"MS1", 400 - purchase}}));
+        EXPECT_THAT(counter.syncs() - before, testing::AllOf(testing::Ge(1), testing::Le(2))) << purchase;
+    }
+}
+
+TEST_F(Sqlite, ADamagedFileIsSetAsideWithTheLogItWasKilledWith) {
+    open().commit(manyValues(1));
+    std::pair<std::string, std::string> killed;
+    {
+        SqliteStore store = open();
+        store.load();
+        store.commit({{"key1", 2}});
+        killed = onDisk();
+    }
+    ASSERT_FALSE(killed.second.empty());
+    // Where the last commit did not write.
+    killed.first.replace(killed.first.size() / 2, 600, 600, '\x55');
+    putBack(killed);
+    {
+        SqliteStore store = open();
+        EXPECT_TRUE(store.load().empty());
+        EXPECT_TRUE(store.commit({{"new", 1}})) << (reports.empty() ? "" : reports.back());
+    }
+    EXPECT_EQ(art::readSource(file.string() + ".damaged-wal"), killed.second);
+    EXPECT_EQ(open().load(), (SettingValues{{"new", 1}}));
+}
+
+// A folder restored from a backup, or synced from elsewhere, may bring back a log older than the file.
+TEST_F(Sqlite, ALogFromBeforeTheLastFoldIsSetAsideAndTheNewerPurchaseKept) {
+    const SettingValues shoes{{"CL7", 1}, {"MS1", 300}};
+    const SettingValues kitchen{{"IO40", 1}, {"MS1", 100}};
+    for (const bool closedCleanly : {true, false}) {
+        SCOPED_TRACE(closedCleanly ? "the newer game was closed" : "the newer game was killed");
+        std::filesystem::remove_all(file.parent_path());
+        reports.clear();
+        std::pair<std::string, std::string> firstKilled;
+        {
+            SqliteStore store = open();
+            store.load();
+            store.commit(shoes);
+            firstKilled = onDisk();
+        }
+        putBack(firstKilled);
+        SettingValues newest = shoes;
+        std::pair<std::string, std::string> secondKilled;
+        {
+            SqliteStore store = open();
+            EXPECT_EQ(store.load(), shoes);
+            store.commit(kitchen);
+            secondKilled = onDisk();
+        }
+        if (closedCleanly) {
+            newest = with(shoes, kitchen);
+            art::writeFile(log, firstKilled.second);
+        } else {
+            putBack({secondKilled.first, firstKilled.second});
+        }
+        SqliteStore store = open();
+        EXPECT_EQ(store.load(), newest);
+        EXPECT_TRUE(store.keptPartAside());
+        ASSERT_EQ(reports.size(), 1U);
+        EXPECT_EQ(bytesNamed(reports[0]), firstKilled.second);
+    }
+}
+
+TEST_F(Sqlite, ALockHeldByAnotherProgramFailsACommitAtOnceAndNotForGood) {
+    SqliteStore store = open();
+    store.load();
+    ASSERT_TRUE(store.commit({{"MS1", 500}}));
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(store.commit({{"MS1", 400}}));
+    EXPECT_TRUE(store.wasBusy());
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.commit({{"MS1", 400}}));
+    EXPECT_EQ(store.load(), (SettingValues{{"MS1", 400}}));
 }
 
 TEST_F(Sqlite, ASaveFromBeforeTheLogOpensAndThenSavesThroughIt) {
