@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <csignal>
 
 #include "baker/sources.h"
+#include "engine/settings.h"
 #include "harness/fakes.h"
 #include "platform/sync_counter.h"
 
@@ -28,6 +31,25 @@ public:
 
 private:
     rlimit before{};
+};
+
+// Bound over itself read-only, in this thread's own view of the mounts: not even root may write there.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const std::filesystem::path& folder) : folder(folder) {
+        mounted = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                  mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                  mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder() {
+        if (mounted) umount2(folder.c_str(), MNT_DETACH);
+    }
+
+    bool mounted = false;
+
+private:
+    std::filesystem::path folder;
 };
 
 SettingValues manyValues(int value) {
@@ -277,6 +299,53 @@ TEST_F(Sqlite, ALockHeldByAnotherProgramFailsACommitAtOnceAndNotForGood) {
     sqlite3_close(other);
     EXPECT_TRUE(store.commit({{"MS1", 400}}));
     EXPECT_EQ(store.load(), (SettingValues{{"MS1", 400}}));
+}
+
+// As a save copied from elsewhere, or on a disk that was remounted read-only.
+TEST_F(Sqlite, AFolderThatCannotBeWrittenToIsPlayedFromAndNothingIsSaved) {
+    const SettingValues closed = manyValues(1);
+    const SettingValues bought{{"IO12", 1}, {"MS1", 400}};
+    open().commit(closed);
+    std::pair<std::string, std::string> killed;
+    {
+        SqliteStore store = open();
+        store.load();
+        store.commit(bought);
+        killed = onDisk();
+    }
+    for (const bool withLog : {false, true}) {
+        SCOPED_TRACE(withLog ? "the file, its log and the log's index" : "only the file");
+        std::filesystem::remove_all(file.parent_path());
+        std::filesystem::create_directories(file.parent_path());
+        if (withLog) {
+            putBack(killed);
+            // Leaves the log as it was, and its index beside it.
+            sqlite3* reader = nullptr;
+            sqlite3_open(file.c_str(), &reader);
+            sqlite3_exec(reader, "SELECT 1 FROM settings", nullptr, nullptr, nullptr);
+            sqlite3_db_config(reader, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite3_close(reader);
+        } else {
+            art::writeFile(file, killed.first);
+            art::writeFile(log, killed.second);
+            SqliteStore(file).load();
+            std::filesystem::remove(log);
+            std::filesystem::remove(file.string() + "-shm");
+            std::filesystem::remove(file.string() + ".lock");
+        }
+        const ReadOnlyFolder readOnly(file.parent_path());
+        if (!readOnly.mounted) GTEST_SKIP() << "no folder can be made read-only here";
+        reports.clear();
+        SqliteStore store = open();
+        engine::Settings settings(store);
+        EXPECT_EQ(store.load(), with(closed, bought));
+        settings.setInt("MS1", 1);
+        settings.flush();
+        settings.commitAll();
+        EXPECT_FALSE(store.wasBusy());
+        EXPECT_EQ(settings.takeNotice(), engine::SaveNotice::NotSaving);
+        EXPECT_THAT(reports, testing::ElementsAre(testing::HasSubstr("cannot save")));
+    }
 }
 
 TEST_F(Sqlite, ASaveFromBeforeTheLogOpensAndThenSavesThroughIt) {
