@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <clocale>
 #include <cstdlib>
 
 #include "platform/complain.h"
@@ -16,19 +17,18 @@ struct Words {
     const char* russian;
 };
 
-// For a parent, who may never have seen a terminal.
+// For a parent, who may never have seen a terminal. The window breaks lines only where they are broken here.
 constexpr Words kWords[] = {
-    {Refusal::Failure, "Mivu could not start because something went wrong. Please try again.",
-     "Не удалось запустить Mivu: что-то пошло не так. Попробуйте ещё раз."},
-    {Refusal::MissingAssets, "Mivu cannot start, because some of its files are missing. Please install the game again.",
-     "Mivu не может запуститься: не хватает части её файлов. Пожалуйста, установите игру заново."},
-    {Refusal::AlreadyRunning, "Mivu is already open. Look for its window on the screen or in the taskbar.",
-     "Mivu уже открыта. Поищите её окно на экране или на панели задач."},
-    {Refusal::UnreadableSave,
-     "Mivu cannot start, because its saved game cannot be read. Nothing has been deleted.",
-     "Mivu не может запуститься: не удаётся прочитать сохранённую игру. Ничего не удалено."},
-    {Refusal::NoRenderer, "Mivu cannot start, because this computer could not open a window to draw the game in.",
-     "Mivu не может запуститься: на этом компьютере не удалось открыть окно, чтобы рисовать игру."},
+    {Refusal::Failure, "Mivu could not start, because something went wrong.\nPlease try again.",
+     "Не удалось запустить Mivu: что-то пошло не так.\nПопробуйте ещё раз."},
+    {Refusal::MissingAssets, "Mivu cannot start, because some of its files are missing.\nPlease install the game again.",
+     "Mivu не может запуститься: не хватает части её файлов.\nПожалуйста, установите игру заново."},
+    {Refusal::AlreadyRunning, "Mivu is already open.\nLook for its window on the screen or in the taskbar.",
+     "Mivu уже открыта.\nПоищите её окно на экране или на панели задач."},
+    {Refusal::UnreadableSave, "Mivu cannot start, because its saved game cannot be read.\nNothing has been deleted.",
+     "Mivu не может запуститься: не удаётся прочитать сохранённую игру.\nНичего не удалено."},
+    {Refusal::NoRenderer, "Mivu cannot start, because this computer could not open\na window to draw the game in.",
+     "Mivu не может запуститься: на этом компьютере\nне удалось открыть окно, чтобы рисовать игру."},
 };
 
 constexpr const char* kTitle = "Mivu";
@@ -45,6 +45,9 @@ const Words& wordsFor(Refusal why) {
 int refuse(Refusal why, const std::string& detail) {
     complain(detail);
     const Words& words = wordsFor(why);
+    // The window's font covers the letters of the locale's character set, which is plain ASCII until a
+    // program sets it; the words are UTF-8 whatever the locale.
+    std::setlocale(LC_CTYPE, "C.UTF-8");
     // Fails, and does nothing, where there is no display.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, playerLanguage() == "ru" ? words.russian : words.english,
                              nullptr);

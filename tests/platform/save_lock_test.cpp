@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 
 #include <chrono>
 
 #include "harness/game.h"
 #include "harness/price_tag.h"
+#include "harness/save_lock.h"
 #include "harness/tour.h"
 #include "platform/sqlite_store.h"
 
@@ -18,23 +18,6 @@ constexpr auto kLockHeld = std::chrono::seconds(3);
 // Longer than the longest pause between two tries.
 constexpr double kRetrySeconds = 9;
 
-// Another program that writes to the save, as the sqlite3 shell in BEGIN IMMEDIATE does.
-class SaveLock {
-public:
-    explicit SaveLock(const std::filesystem::path& file) {
-        sqlite3_open(file.c_str(), &database);
-        EXPECT_EQ(sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    SaveLock(const SaveLock&) = delete;
-    ~SaveLock() {
-        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(database);
-    }
-
-private:
-    sqlite3* database = nullptr;
-};
-
 TEST(SaveLock, APurchaseWhileAnotherProgramHoldsTheSaveCostsNoLongFrameAndIsSavedAfterwards) {
     const harness::TemporaryFolder home;
     platform::SqliteStore store(home.path / "save.db");
@@ -43,7 +26,7 @@ TEST(SaveLock, APurchaseWhileAnotherProgramHoldsTheSaveCostsNoLongFrameAndIsSave
     game.tap("GardenMat_Button.png");
     const int gold = mivu::childData->money;
     {
-        const SaveLock lock(home.path / "save.db");
+        const harness::SaveLock lock(home.path / "save.db");
         harness::tapPriceTag(game);
         ASSERT_LT(mivu::childData->money, gold);
         Steady::duration longest{};

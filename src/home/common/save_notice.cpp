@@ -10,10 +10,10 @@ namespace {
 
 using namespace engine;
 
-// Between the level badge and the purse, in the sky of every room.
-constexpr float kBelowTop = 62;
-constexpr float kWidth = 330;
-constexpr float kFontSize = 27;
+// Between the level badge and the purse, in the sky of every room; in two lines.
+constexpr float kBelowTop = 180;
+constexpr float kWidth = 280;
+constexpr float kFontSize = 24;
 constexpr float kOutline = 3;
 constexpr int kNoticeZ = 2000;
 constexpr double kShownSeconds = 6;
@@ -26,8 +26,8 @@ struct Words {
 
 Words wordsFor(SaveNotice notice) {
     if (notice == SaveNotice::PartSetAside)
-        return {"An older copy of the save was found and put aside", "Найдена старая копия сохранения, она отложена"};
-    return {"Progress is not being saved at the moment", "Сейчас прогресс не сохраняется"};
+        return {"An older copy of the save\nwas found and put aside", "Найдена старая копия\nсохранения, она отложена"};
+    return {"Progress is not being\nsaved at the moment", "Сейчас прогресс\nне сохраняется"};
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void showSaveNotice(Node& screen, SaveNotice notice) {
     const auto label = screen.addChildAt(
         Label::create(localized(words.english, words.russian), {kCooperFont, kFontSize, kWhite, kInk, kOutline}),
         {visible.centre().x, visible.top() - kBelowTop}, kNoticeZ);
-    label->wrapAt(kWidth);
+    label->shrinkToFit(kWidth);
     label->runAction(sequence({delay(kShownSeconds), fadeOut(kFadeSeconds), removeSelf()}));
 }
 
