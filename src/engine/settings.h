@@ -46,8 +46,8 @@ private:
     SettingValues values;
     SettingValues unsaved;
     bool flushed = false;
-    double pause = 0;     // after the last commit failed, or 0
-    double retryIn = 0;   // seconds until the next try
+    double pause = 0;    // after the last commit failed, or 0
+    double retryIn = 0;  // seconds until the next try
     bool toldNotSaving = false;
     SaveNotice notice = SaveNotice::None;
 };

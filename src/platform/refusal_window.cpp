@@ -21,13 +21,16 @@ struct Words {
 constexpr Words kWords[] = {
     {Refusal::Failure, "Mivu could not start, because something went wrong.\nPlease try again.",
      "Не удалось запустить Mivu: что-то пошло не так.\nПопробуйте ещё раз."},
-    {Refusal::MissingAssets, "Mivu cannot start, because some of its files are missing.\nPlease install the game again.",
+    {Refusal::MissingAssets,
+     "Mivu cannot start, because some of its files are missing.\nPlease install the game again.",
      "Mivu не может запуститься: не хватает части её файлов.\nПожалуйста, установите игру заново."},
     {Refusal::AlreadyRunning, "Mivu is already open.\nLook for its window on the screen or in the taskbar.",
      "Mivu уже открыта.\nПоищите её окно на экране или на панели задач."},
-    {Refusal::UnreadableSave, "Mivu cannot start, because its saved game cannot be read.\nNothing has been deleted.",
+    {Refusal::UnreadableSave,
+     "Mivu cannot start, because its saved game cannot be read.\nNothing has been deleted.",
      "Mivu не может запуститься: не удаётся прочитать сохранённую игру.\nНичего не удалено."},
-    {Refusal::NoRenderer, "Mivu cannot start, because this computer could not open\na window to draw the game in.",
+    {Refusal::NoRenderer,
+     "Mivu cannot start, because this computer could not open\na window to draw the game in.",
      "Mivu не может запуститься: на этом компьютере\nне удалось открыть окно, чтобы рисовать игру."},
 };
 
@@ -49,8 +52,8 @@ int refuse(Refusal why, const std::string& detail) {
     // program sets it; the words are UTF-8 whatever the locale.
     std::setlocale(LC_CTYPE, "C.UTF-8");
     // Fails, and does nothing, where there is no display.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, playerLanguage() == "ru" ? words.russian : words.english,
-                             nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle,
+                             playerLanguage() == "ru" ? words.russian : words.english, nullptr);
     return EXIT_FAILURE;
 }
 

@@ -57,7 +57,8 @@ bool Shell::run() {
         SDL_Event event;
         if (!engine.isLooping()) {
             const bool retrying = worthRetrying() && Steady::now() < givingUp;
-            if (SDL_WaitEventTimeout(&event, retrying ? kLeavingRetryMilliseconds : kBackgroundWakeMilliseconds)) {
+            if (SDL_WaitEventTimeout(&event,
+                                     retrying ? kLeavingRetryMilliseconds : kBackgroundWakeMilliseconds)) {
                 handle(event);
             } else if (retrying) {
                 engine.settings.commitAll();

@@ -242,8 +242,9 @@ engine::SettingValues SqliteStore::load() {
         result = readFile();
         keptAside = result == SQLITE_OK;
         if (keptAside)
-            report("the save's log was not its own, or older than the save, so it is left out; it is kept as " +
-                   logAside.string());
+            report(
+                "the save's log was not its own, or older than the save, so it is left out; it is kept as " +
+                logAside.string());
     }
     if (result == SQLITE_OK) {
         // At the start, rather than in the first commit: the conversion of a save from before the log, the
@@ -282,8 +283,9 @@ int SqliteStore::useLog() {
 int SqliteStore::foldLog() {
     if (const int32_t next = nextNumber(numberInFile(database)); number != next) {
         // Without a sync of its own: the checkpoint syncs the log before it writes the file.
-        const std::string stamp = "PRAGMA synchronous = NORMAL; PRAGMA user_version = " + std::to_string(next) +
-                                  "; PRAGMA synchronous = FULL";
+        const std::string stamp =
+            "PRAGMA synchronous = NORMAL; PRAGMA user_version = " + std::to_string(next) +
+            "; PRAGMA synchronous = FULL";
         if (const int result = execute(stamp.c_str())) return result;
         number = next;
     }
@@ -303,7 +305,8 @@ fs::path SqliteStore::setLogAside() {
     const fs::path aside = unusedName(file.string() + ".stray", "-wal");
     std::error_code error;
     fs::rename(log, aside, error);
-    if (error) throw StartRefused(Refusal::UnreadableSave,
+    if (error)
+        throw StartRefused(Refusal::UnreadableSave,
                            "the log of the save " + file.string() + " cannot be moved aside");
     return aside;
 }

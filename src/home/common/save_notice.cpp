@@ -30,7 +30,8 @@ struct Words {
 
 Words wordsFor(SaveNotice notice) {
     if (notice == SaveNotice::PartSetAside)
-        return {"An older copy of the save\nwas found and put aside", "Найдена старая копия\nсохранения, она отложена"};
+        return {"An older copy of the save\nwas found and put aside",
+                "Найдена старая копия\nсохранения, она отложена"};
     return {"Progress is not being\nsaved at the moment", "Сейчас прогресс\nне сохраняется"};
 }
 
@@ -45,14 +46,16 @@ bool isLabel(const Ref<Node>& node) {
 
 // A button, a text, or a board with a text on it, such as the purse.
 bool isToBeRead(const Ref<Node>& node) {
-    return dynamic_cast<const Button*>(node.get()) || isLabel(node) || std::ranges::any_of(node->children(), isLabel);
+    return dynamic_cast<const Button*>(node.get()) || isLabel(node) ||
+           std::ranges::any_of(node->children(), isLabel);
 }
 
 bool coversSomethingToRead(const Node& node, const Node& notice) {
     return std::ranges::any_of(node.children(), [&](const Ref<Node>& child) {
         const bool readable = isToBeRead(child);
         return child.get() != &notice && child->visible &&
-               ((readable && overlap(child->worldBox(), notice.worldBox())) || coversSomethingToRead(*child, notice));
+               ((readable && overlap(child->worldBox(), notice.worldBox())) ||
+                coversSomethingToRead(*child, notice));
     });
 }
 
@@ -61,9 +64,9 @@ bool coversSomethingToRead(const Node& node, const Node& notice) {
 void showSaveNotice(Node& screen, SaveNotice notice) {
     const Words words = wordsFor(notice);
     const Rect visible = visibleArea();
-    const auto label = screen.addChildAt(
-        Label::create(localized(words.english, words.russian), {kCooperFont, kFontSize, kWhite, kInk, kOutline}),
-        {visible.centre().x, visible.top() - kPlacesBelowTop[0]}, kNoticeZ);
+    const auto label = screen.addChildAt(Label::create(localized(words.english, words.russian),
+                                                       {kCooperFont, kFontSize, kWhite, kInk, kOutline}),
+                                         {visible.centre().x, visible.top() - kPlacesBelowTop[0]}, kNoticeZ);
     label->shrinkToFit(kWidth);
     const auto* place = std::ranges::find_if(kPlacesBelowTop, [&](float belowTop) {
         label->position.y = visible.top() - belowTop;
