@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -75,13 +76,16 @@ fs::path assetsFolder() {
     return found != places.end() ? *found : places.front();
 }
 
+// A few milliseconds for some thousand names, looked up from the folder itself.
 bool holdsEveryAsset(const fs::path& folder) {
     std::ifstream list(folder / engine::kAssetList);
+    const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool whole = opened >= 0;
     int listed = 0;
-    for (std::string name; std::getline(list, name); ++listed) {
-        if (access((folder / name).c_str(), F_OK) != 0) return false;
-    }
-    return listed > 0;
+    for (std::string name; whole && std::getline(list, name); ++listed)
+        whole = faccessat(opened, name.c_str(), F_OK, 0) == 0;
+    if (opened >= 0) close(opened);
+    return whole && listed > 0;
 }
 
 // Read from the variables themselves, so the locale need not be installed.
