@@ -162,6 +162,7 @@ int SqliteStore::open() {
 // Where the folder cannot be written to. SQLite reads a log only beside its index, which it cannot make
 // there; without a log, the file alone is the save.
 int SqliteStore::openToRead() {
+    if (database) return SQLITE_OK;
     std::error_code error;
     const bool logThere = fs::file_size(log, error) > 0 && !error;
     const std::string uri = uriOf(file) + (logThere ? "?mode=ro" : "?immutable=1");
