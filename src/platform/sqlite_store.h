@@ -21,7 +21,7 @@ public:
     // Folds the log into the file, so that the file alone holds the save.
     ~SqliteStore() override;
 
-    // A damaged file is renamed aside with its log; a log that is damaged or not the file's own, alone.
+    // A damaged file is renamed aside with its log; a log of another save, or older than the file, alone.
     // Throws when a file may be there but cannot be read or moved: a new game would then be saved over it.
     // A folder that cannot be written to is read as it is.
     engine::SettingValues load() override;
