@@ -259,7 +259,7 @@ void measureSave() {
         engine::settings().commitAll();
         Stopwatch stopwatch;
         childData->SaveAllData();
-        engine::settings().commitFlushed();
+        engine::settings().commitFlushed(0);
         saves.push_back(stopwatch.lap());
     }
     report("full save, every key changed, median", percentile(saves, 0.5), "ms", 5);

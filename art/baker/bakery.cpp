@@ -5,10 +5,12 @@
 #include <fstream>
 #include <iomanip>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "baker/code_fingerprint.h"
 #include "baker/sources.h"
+#include "engine/backend/asset_list.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +33,12 @@ Ledger readLedger(const fs::path& path) {
 void writeLedger(const fs::path& path, const Ledger& ledger) {
     std::ofstream file(path);
     for (const auto& [asset, fingerprint] : ledger) file << fingerprint << ' ' << std::quoted(asset) << '\n';
+}
+
+// Of every file baked, for the game to check at its start.
+void writeAssetList(const fs::path& folder, const std::set<fs::path>& files) {
+    std::ofstream list(folder / engine::kAssetList);
+    for (const fs::path& file : files) list << file.lexically_relative(folder).string() << '\n';
 }
 
 fs::path sheetImage(const std::string& plist) {
@@ -159,10 +167,14 @@ int Bakery::bake() {
     const auto failures = runAll(due);
 
     baked.clear();
+    std::set<fs::path> files;
     for (const auto& [asset, order] : orders) {
-        if (!failures.contains(asset)) baked[asset] = order.fingerprint;
+        if (failures.contains(asset)) continue;
+        baked[asset] = order.fingerprint;
+        files.insert(order.outputs.begin(), order.outputs.end());
     }
     writeLedger(folder / kLedger, baked);
+    writeAssetList(folder, files);
     throwIfAny(failures);
     return int(due.size());
 }

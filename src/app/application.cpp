@@ -2,6 +2,7 @@
 
 #include "app/screen_table.h"
 #include "engine/engine.h"
+#include "home/common/save_notice.h"
 #include "state/child_data.h"
 #include "state/game_controller.h"
 
@@ -38,6 +39,10 @@ public:
         GameController::getInstance()->resumeGame();
         engine::Engine::current().startFrameLoop();
         if (childData->soundOn) engine::audio().resumeMusic();
+    }
+
+    void onSaveNotice(engine::SaveNotice notice) override {
+        if (engine::Scene* screen = engine::Engine::current().stage.scene()) showSaveNotice(*screen, notice);
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/graphics.h"
+#include "engine/settings.h"
 
 namespace engine {
 
@@ -14,6 +15,8 @@ public:
     virtual bool onLaunch() = 0;
     virtual void onEnterBackground() = 0;
     virtual void onEnterForeground() = 0;
+    // In a frame, over the running scene: something the player should know about the save.
+    virtual void onSaveNotice(SaveNotice /*notice*/) {}
 };
 
 }  // namespace engine

@@ -61,7 +61,9 @@ bool Engine::launch() {
 void Engine::step() {
     if (!looping) return;
     stage.step(interval);
-    settings.commitFlushed();
+    settings.commitFlushed(interval);
+    if (const SaveNotice notice = settings.takeNotice(); notice != SaveNotice::None)
+        application.onSaveNotice(notice);
 }
 
 void Engine::draw() {

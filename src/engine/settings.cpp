@@ -1,14 +1,22 @@
 #include "engine/settings.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
-// A full disk should not cost a failed write in every frame.
-constexpr int kRetryFrames = 60;
+// Another program that writes to the save holds it for a moment; a full disk should not cost a failed write
+// in every frame.
+constexpr double kFirstPause = 0.25;
+constexpr double kLongestPause = 8;
+// A pause counted down by frame intervals ends a hair late.
+constexpr double kRounding = 1e-6;
 
 }  // namespace
 
-Settings::Settings(Store& store) : store(store), values(store.load()) {}
+Settings::Settings(Store& store) : store(store), values(store.load()) {
+    if (store.keptPartAside()) notice = SaveNotice::PartSetAside;
+}
 
 template <class T>
 T Settings::get(std::string_view key) const {
@@ -40,16 +48,27 @@ void Settings::set(std::string_view key, const SettingValue& value) {
     unsaved[std::string(key)] = value;
 }
 
-void Settings::commitFlushed() {
-    if (framesUntilRetry > 0) --framesUntilRetry;
-    if (flushed && framesUntilRetry == 0) commitAll();
+void Settings::commitFlushed(double seconds) {
+    retryIn -= seconds;
+    if (flushed && retryIn <= kRounding) commitAll();
 }
 
 void Settings::commitAll() {
     const bool saved = unsaved.empty() || store.commit(unsaved);
-    if (saved) unsaved.clear();
     flushed = !saved;
-    framesUntilRetry = saved ? 0 : kRetryFrames;
+    if (saved) {
+        unsaved.clear();
+        pause = retryIn = 0;
+        toldNotSaving = false;
+        return;
+    }
+    pause = pause == 0 ? kFirstPause : std::min(2 * pause, kLongestPause);
+    retryIn = pause;
+    // A lock that outlasts every pause is as bad as a full disk.
+    if (!toldNotSaving && (!store.wasBusy() || pause == kLongestPause)) {
+        toldNotSaving = true;
+        if (notice == SaveNotice::None) notice = SaveNotice::NotSaving;
+    }
 }
 
 }  // namespace engine

@@ -1,10 +1,18 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "engine/backend/store.h"
 
 namespace engine {
+
+// What the player is told about the save, each once, in a way that does not stop play.
+enum class SaveNotice {
+    None,
+    NotSaving,     // commits fail, not only for a moment; said again only after one has succeeded
+    PartSetAside,  // the save was found with a part that was not its own
+};
 
 // The key-value settings. A set is seen at once; whatever was flushed during a frame reaches the store as one
 // transaction at the end of that frame, so a purchase is saved whole or not at all.
@@ -19,9 +27,15 @@ public:
     void setText(std::string_view key, const std::string& value);
     void flush() { flushed = true; }
 
-    // For the engine: at the end of a frame, and before the process sleeps or exits.
-    void commitFlushed();
+    // For the engine: at the end of a frame, `seconds` after the last, and before the process sleeps or
+    // exits. A failed commit is tried again after a pause that grows while it keeps failing.
+    void commitFlushed(double seconds);
     void commitAll();
+    // Whether something set is not in the store yet, and what.
+    bool pending() const { return !unsaved.empty(); }
+    const SettingValues& unsavedValues() const { return unsaved; }
+    // The notice due, if any; it is then taken.
+    SaveNotice takeNotice() { return std::exchange(notice, SaveNotice::None); }
 
 private:
     template <class T>
@@ -32,7 +46,10 @@ private:
     SettingValues values;
     SettingValues unsaved;
     bool flushed = false;
-    int framesUntilRetry = 0;
+    double pause = 0;    // after the last commit failed, or 0
+    double retryIn = 0;  // seconds until the next try
+    bool toldNotSaving = false;
+    SaveNotice notice = SaveNotice::None;
 };
 
 }  // namespace engine

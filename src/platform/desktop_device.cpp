@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 
-#include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
+
+#include "engine/backend/asset_list.h"
 #include "platform/complain.h"
 #include "platform/handle.h"
 
@@ -35,13 +40,8 @@ std::string fileAddress(const fs::path& file) {
 
 }  // namespace
 
-// Read from the variables themselves, so the locale need not be installed.
 std::string DesktopDevice::language() const {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const std::string locale = environment(variable);
-        if (!locale.empty()) return locale.substr(0, locale.find_first_of("_.@"));
-    }
-    return "en";
+    return playerLanguage();
 }
 
 void DesktopDevice::openAddress(const std::string& address) {
@@ -76,6 +76,27 @@ fs::path assetsFolder() {
     const auto found =
         std::find_if(places.begin(), places.end(), [](const fs::path& place) { return is_directory(place); });
     return found != places.end() ? *found : places.front();
+}
+
+// A few milliseconds for some thousand names, looked up from the folder itself.
+bool holdsEveryAsset(const fs::path& folder) {
+    std::ifstream list(folder / engine::kAssetList);
+    const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool whole = opened >= 0;
+    int listed = 0;
+    for (std::string name; whole && std::getline(list, name); ++listed)
+        whole = faccessat(opened, name.c_str(), F_OK, 0) == 0;
+    if (opened >= 0) close(opened);
+    return whole && listed > 0;
+}
+
+// Read from the variables themselves, so the locale need not be installed.
+std::string playerLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const std::string locale = environment(variable);
+        if (!locale.empty()) return locale.substr(0, locale.find_first_of("_.@"));
+    }
+    return "en";
 }
 
 fs::path saveFile() {

@@ -30,6 +30,12 @@ std::vector<std::filesystem::path> assetsPlaces();
 // The first of `assetsPlaces()` that is a folder; the first of them when none is.
 std::filesystem::path assetsFolder();
 
+// Whether `folder` holds every file that the baker listed there. Looks only at names, not at what they hold.
+bool holdsEveryAsset(const std::filesystem::path& folder);
+
+// The player's language as the locale variables name it: "ru", "en" and so on.
+std::string playerLanguage();
+
 // $XDG_DATA_HOME/mivu/save.db, by default under ~/.local/share. Throws when there is no home folder either.
 std::filesystem::path saveFile();
 

@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "platform/complain.h"
 #include "platform/options.h"
+#include "platform/refusal_window.h"
 #include "platform/shell.h"
 
 namespace {
@@ -47,10 +48,11 @@ int main(int argc, char** argv) {
     int status = EXIT_SUCCESS;
     try {
         const auto application = mivu::createApplication();
-        platform::Shell(*application, platform::saveFile(), options.size).run();
+        if (!platform::Shell(*application, platform::saveFile(), options.size).run()) status = EXIT_FAILURE;
+    } catch (const platform::StartRefused& refusal) {
+        status = platform::refuse(refusal.why, refusal.what());
     } catch (const std::exception& error) {
-        platform::complain(error.what());
-        status = EXIT_FAILURE;
+        status = platform::refuse(platform::Refusal::Failure, error.what());
     }
     SDL_Quit();
     return status;

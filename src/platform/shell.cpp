@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "app/application.h"
+#include "platform/complain.h"
+#include "platform/start_refused.h"
 
 namespace platform {
 namespace {
@@ -15,18 +17,28 @@ using Steady = std::chrono::steady_clock;
 constexpr int kMostStepsAtOnce = 5;
 // A signal ends the wait at once, unless it slips in just before the wait begins.
 constexpr int kBackgroundWakeMilliseconds = 10'000;
+// Another program may hold the save for a moment when the game is left: it is tried again this often, and
+// for so long, before what was not saved is given up.
+constexpr int kLeavingRetryMilliseconds = 100;
+constexpr auto kLeavingPatience = std::chrono::seconds(5);
 
-std::filesystem::path existingAssets() {
-    std::filesystem::path folder = assetsFolder();
-    if (!is_directory(folder)) throw std::runtime_error("the assets folder is missing: " + folder.string());
-    return folder;
+// The first place that holds every file the baker listed. Only the list is read, and no picture.
+std::filesystem::path completeAssets() {
+    const std::vector<std::filesystem::path> places = assetsPlaces();
+    std::string searched;
+    for (const std::filesystem::path& place : places) {
+        if (holdsEveryAsset(place)) return place;
+        searched += (searched.empty() ? "" : ", ") + place.string();
+    }
+    throw StartRefused(Refusal::MissingAssets, "no complete assets folder in " + searched);
 }
 
 }  // namespace
 
 Shell::Shell(engine::Application& application, const std::filesystem::path& save,
              std::optional<engine::Size> size)
-    : assets(existingAssets()),
+    : assets(completeAssets()),
+      save(save),
       store(save),
       graphics(assets, mivu::kDesignSize, size),
       typesetter(assets),
@@ -37,14 +49,20 @@ Shell::Shell(engine::Application& application, const std::filesystem::path& save
     if (!engine.launch()) throw std::runtime_error("the game did not start");
 }
 
-void Shell::run() {
+bool Shell::run() {
     const auto interval =
         std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(engine.frameInterval()));
     Steady::time_point due = Steady::now();
     while (!quitting) {
         SDL_Event event;
         if (!engine.isLooping()) {
-            if (SDL_WaitEventTimeout(&event, kBackgroundWakeMilliseconds)) handle(event);
+            const bool retrying = worthRetrying() && Steady::now() < givingUp;
+            if (SDL_WaitEventTimeout(&event,
+                                     retrying ? kLeavingRetryMilliseconds : kBackgroundWakeMilliseconds)) {
+                handle(event);
+            } else if (retrying) {
+                engine.settings.commitAll();
+            }
             due = Steady::now();
             continue;
         }
@@ -56,6 +74,23 @@ void Shell::run() {
         engine.draw();
     }
     engine.enterBackground();
+    return saveBeforeLeaving();
+}
+
+bool Shell::worthRetrying() const {
+    return engine.settings.pending() && store.wasBusy();
+}
+
+bool Shell::saveBeforeLeaving() {
+    for (const auto end = Steady::now() + kLeavingPatience; worthRetrying() && Steady::now() < end;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kLeavingRetryMilliseconds));
+        engine.settings.commitAll();
+    }
+    if (!engine.settings.pending()) return true;
+    std::string keys;
+    for (const auto& [key, value] : engine.settings.unsavedValues()) keys += (keys.empty() ? "" : " ") + key;
+    complain("cannot save to " + save.string() + ", so the last changes are lost: the keys " + keys);
+    return false;
 }
 
 engine::Vec2 Shell::designPoint(int x, int y) const {
@@ -101,6 +136,7 @@ void Shell::handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
+            givingUp = Steady::now() + kLeavingPatience;
             engine.enterBackground();
             audio.sleep();
             break;

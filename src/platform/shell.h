@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/engine.h"
 #include "platform/desktop_device.h"
 #include "platform/kits/built_in_ad_kit.h"
@@ -15,19 +17,23 @@ namespace platform {
 // The desktop around an application: its backends, its events and its frame loop.
 class Shell {
 public:
-    // Throws with a line for the user when the game cannot start.
+    // Throws StartRefused, or another exception, with a line for the user when the game cannot start.
     Shell(engine::Application& application, const std::filesystem::path& save,
           std::optional<engine::Size> size);
 
-    // Until the window is closed, or SIGINT, SIGTERM, SIGHUP or SIGQUIT arrives.
-    void run();
+    // Until the window is closed, or SIGINT, SIGTERM, SIGHUP or SIGQUIT arrives. False when something could
+    // not be saved, which is then named on stderr.
+    bool run();
 
 private:
+    bool worthRetrying() const;
+    bool saveBeforeLeaving();
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
     engine::Vec2 designPoint(int x, int y) const;
 
     std::filesystem::path assets;
+    std::filesystem::path save;
     SqliteStore store;
     SdlGraphics graphics;
     TtfTypesetter typesetter;
@@ -38,6 +44,8 @@ private:
     BuiltInReviewKit review;
     engine::Engine engine;
     bool quitting = false;
+    // While the game is in the background, a save that another program holds is tried again until then.
+    std::chrono::steady_clock::time_point givingUp;
 };
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 
 #include "platform/complain.h"
 #include "platform/handle.h"
+#include "platform/start_refused.h"
 
 namespace fs = std::filesystem;
 
@@ -20,8 +21,9 @@ namespace {
 
 using Statement = Handle<sqlite3_stmt, sqlite3_finalize>;
 
-// A backup may be reading the file, and the commit on leaving gets no second try.
-constexpr int kBusyWaitMilliseconds = 500;
+// Reading may meet another program's commit or checkpoint for a moment. Only the start waits for that; a
+// commit never waits, and is tried again later.
+constexpr int kReadWaitMilliseconds = 500;
 
 // SQLite's own default for its automatic checkpoint: about 4 MB of log.
 constexpr int kLogPagesToFold = 1000;
@@ -82,6 +84,31 @@ int32_t numberInFile(sqlite3* database) {
     return int32_t(uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3]);
 }
 
+// The stamp a file is given at its next fold. Never 0, which is a file's from before the log.
+int32_t nextNumber(int32_t number) {
+    const auto next = int32_t(uint32_t(number) + 1);
+    return next == 0 ? 1 : next;
+}
+
+bool meansBusy(int result) {
+    return (result & 0xFF) == SQLITE_BUSY || (result & 0xFF) == SQLITE_LOCKED;
+}
+
+// A file name as SQLite's URI form reads it.
+std::string uriOf(const fs::path& file) {
+    std::string uri = "file:";
+    for (const char letter : file.string()) {
+        if (letter == '%' || letter == '?' || letter == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(letter));
+            uri += escaped;
+        } else {
+            uri += letter;
+        }
+    }
+    return uri;
+}
+
 int countLog(void* pages, sqlite3*, const char*, int count) {
     *static_cast<int*>(pages) = count;
     return SQLITE_OK;
@@ -115,7 +142,7 @@ void SqliteStore::lock() {
     lockFile = ::open((file.string() + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (lockFile < 0 || flock(lockFile, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     ::close(std::exchange(lockFile, -1));
-    throw std::runtime_error("the game is already running on the save " + file.string());
+    throw StartRefused(Refusal::AlreadyRunning, "the game is already running on the save " + file.string());
 }
 
 int SqliteStore::open() {
@@ -123,7 +150,6 @@ int SqliteStore::open() {
     const int result =
         sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (result != SQLITE_OK) return result;
-    sqlite3_busy_timeout(database, kBusyWaitMilliseconds);
     // Only this store folds the log into the file, once it has seen that the log is the file's own; closing
     // then leaves both as they are, so a damaged save is set aside with the bytes it had.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -131,6 +157,16 @@ int SqliteStore::open() {
     sqlite3_wal_hook(database, countLog, &logPages);
     // The locking stays SQLite's usual, so that a backup can read the save, log and all, while the game runs.
     return SQLITE_OK;
+}
+
+// Where the folder cannot be written to. SQLite reads a log only beside its index, which it cannot make
+// there; without a log, the file alone is the save.
+int SqliteStore::openToRead() {
+    if (database) return SQLITE_OK;
+    std::error_code error;
+    const bool logThere = fs::file_size(log, error) > 0 && !error;
+    const std::string uri = uriOf(file) + (logThere ? "?mode=ro" : "?immutable=1");
+    return sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
 }
 
 // Also rolls back a transaction that is still open.
@@ -144,16 +180,27 @@ int SqliteStore::execute(const char* sql) {
 }
 
 int SqliteStore::read(engine::SettingValues& values) {
+    if (const int result = readOnly ? openToRead() : open()) return result;
+    sqlite3_busy_timeout(database, kReadWaitMilliseconds);
+    const int result = readOpened(values);
+    sqlite3_busy_timeout(database, 0);
+    return result;
+}
+
+int SqliteStore::readOpened(engine::SettingValues& values) {
     std::string answer;
-    if (const int result = open()) return result;
     if (const int result = queryText(database, "PRAGMA integrity_check(1)", answer)) return result;
     if (answer != "ok") return SQLITE_CORRUPT;
-    // A log left beside the file by another save would otherwise be read as this one's.
+    // A log left beside the file by another save, or by this one before its last fold, would otherwise be
+    // read as the file's own. The last commit of a log may have stamped the file's next number, and not
+    // been folded yet.
     int32_t numberRead = 0;
     if (const int result = queryNumber(database, "PRAGMA user_version", numberRead)) return result;
-    if (numberRead != numberInFile(database)) return SQLITE_CORRUPT;
+    const int32_t stamp = numberInFile(database);
+    if (numberRead != stamp && numberRead != nextNumber(stamp)) return SQLITE_CORRUPT;
     // One wrong byte in the header makes SQLite refuse, for ever, to write to a file that it can read.
-    if (sqlite3_db_readonly(database, "main") == 1 && access(file.c_str(), W_OK) == 0) return SQLITE_CORRUPT;
+    if (!readOnly && sqlite3_db_readonly(database, "main") == 1 && access(file.c_str(), W_OK) == 0)
+        return SQLITE_CORRUPT;
     // A process that died in its very first commit leaves a sound file with no table.
     if (const int result = queryText(database, "SELECT name FROM sqlite_schema", answer)) return result;
     if (answer.empty()) return SQLITE_OK;
@@ -167,7 +214,7 @@ int SqliteStore::read(engine::SettingValues& values) {
 
 engine::SettingValues SqliteStore::load() {
     const auto unreadable = [this](const std::string& why) {
-        return std::runtime_error("cannot read the save " + file.string() + ": " + why);
+        return StartRefused(Refusal::UnreadableSave, "cannot read the save " + file.string() + ": " + why);
     };
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
@@ -181,21 +228,30 @@ engine::SettingValues SqliteStore::load() {
         return fs::file_size(file) == 1 ? SQLITE_NOTADB : read(values);
     };
     int result = readFile();
+    if (result != SQLITE_OK && !meansDamage(result)) {
+        // A folder that cannot be written to, or a full disk: the game plays on from what is there, and the
+        // first commit reports that it cannot save.
+        close();
+        readOnly = true;
+        if (const int again = readFile(); again == SQLITE_OK || meansDamage(again)) result = again;
+    }
     fs::path logAside = log;
     if (meansDamage(result) && fs::exists(log)) {
         // Perhaps only the log is bad: the file alone then holds every commit up to its last checkpoint.
         close();
         logAside = setLogAside();
         result = readFile();
-        if (result == SQLITE_OK)
-            report("the save's log was damaged or not its own, so it is left out; it is kept as " +
-                   logAside.string());
+        keptAside = result == SQLITE_OK;
+        if (keptAside)
+            report(
+                "the save's log was not its own, or older than the save, so it is left out; it is kept as " +
+                logAside.string());
     }
     if (result == SQLITE_OK) {
         // At the start, rather than in the first commit: the conversion of a save from before the log, the
         // checkpoint, and the folder's sync that SQLite makes along with the first sync of a log.
         // A folder that cannot be written to is reported by the first commit.
-        if (useLog() == SQLITE_OK && foldLog() == SQLITE_OK) syncLog();
+        if (!readOnly && useLog() == SQLITE_OK && foldLog() == SQLITE_OK) syncLog();
         return values;
     }
     close();
@@ -223,8 +279,17 @@ int SqliteStore::useLog() {
     return execute("PRAGMA synchronous = FULL");
 }
 
-// Moves what the log holds into the file and empties the log: two syncs, of the log and of the file.
+// Moves what the log holds into the file and empties the log: two syncs, of the log and of the file. The
+// file is stamped anew on the way, so that no log written before can pass for its own.
 int SqliteStore::foldLog() {
+    if (const int32_t next = nextNumber(numberInFile(database)); number != next) {
+        // Without a sync of its own: the checkpoint syncs the log before it writes the file.
+        const std::string stamp =
+            "PRAGMA synchronous = NORMAL; PRAGMA user_version = " + std::to_string(next) +
+            "; PRAGMA synchronous = FULL";
+        if (const int result = execute(stamp.c_str())) return result;
+        number = next;
+    }
     const int result =
         sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (result == SQLITE_OK) logPages = 0;
@@ -241,7 +306,9 @@ fs::path SqliteStore::setLogAside() {
     const fs::path aside = unusedName(file.string() + ".stray", "-wal");
     std::error_code error;
     fs::rename(log, aside, error);
-    if (error) throw std::runtime_error("the log of the save " + file.string() + " cannot be moved aside");
+    if (error)
+        throw StartRefused(Refusal::UnreadableSave,
+                           "the log of the save " + file.string() + " cannot be moved aside");
     return aside;
 }
 
@@ -250,7 +317,8 @@ void SqliteStore::setAside(const fs::path& logAside) {
     std::error_code error;
     fs::rename(file, aside, error);
     if (error)
-        throw std::runtime_error("the save " + file.string() + " is damaged, and cannot be moved aside");
+        throw StartRefused(Refusal::UnreadableSave,
+                           "the save " + file.string() + " is damaged, and cannot be moved aside");
     fs::rename(logAside, aside + "-wal", error);
     fs::rename(file.string() + "-journal", aside + "-journal", error);
     report("the save was damaged, so a new game starts; the old file is kept as " + aside);
@@ -265,8 +333,10 @@ int SqliteStore::write(const engine::SettingValues& changes) {
     if (const int result = execute(fold ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL"))
         return result;
     // Every commit writes page 1 with the save's number, so a log with none of it cannot pass for this one's.
+    // One that folds stamps the file anew, as every fold does.
+    const int32_t stamp = fold ? nextNumber(numberInFile(database)) : number;
     const std::string begin =
-        "BEGIN IMMEDIATE; PRAGMA user_version = " + std::to_string(number) +
+        "BEGIN IMMEDIATE; PRAGMA user_version = " + std::to_string(stamp) +
         "; CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
     if (const int result = execute(begin.c_str())) return result;
     Statement put;
@@ -283,6 +353,7 @@ int SqliteStore::write(const engine::SettingValues& changes) {
         sqlite3_reset(put.get());
     }
     if (const int result = execute("COMMIT")) return result;
+    number = stamp;
     if (!fold || foldLog() == SQLITE_OK) return SQLITE_OK;
     // The checkpoint may have failed before its sync of the log.
     return syncLog();
@@ -290,7 +361,10 @@ int SqliteStore::write(const engine::SettingValues& changes) {
 
 bool SqliteStore::commit(const engine::SettingValues& changes) {
     if (lockFile < 0) lock();
+    // A save read where nothing could be written is tried for writing anew, in case that has changed.
+    if (std::exchange(readOnly, false)) close();
     const int result = write(changes);
+    busy = meansBusy(result);
     if (result != SQLITE_OK) {
         close();
         if (!failing)

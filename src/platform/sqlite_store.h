@@ -21,17 +21,22 @@ public:
     // Folds the log into the file, so that the file alone holds the save.
     ~SqliteStore() override;
 
-    // A damaged file is renamed aside with its log; a log that is damaged or not the file's own, alone.
+    // A damaged file is renamed aside with its log; a log of another save, or older than the file, alone.
     // Throws when a file may be there but cannot be read or moved: a new game would then be saved over it.
+    // A folder that cannot be written to is read as it is.
     engine::SettingValues load() override;
     bool commit(const engine::SettingValues& changes) override;
+    bool wasBusy() const override { return busy; }
+    bool keptPartAside() const override { return keptAside; }
 
 private:
     void lock();
     int open();
+    int openToRead();
     void close();
     int execute(const char* sql);
     int read(engine::SettingValues& values);
+    int readOpened(engine::SettingValues& values);
     int useLog();
     int foldLog();
     int syncLog();
@@ -45,9 +50,12 @@ private:
     int lockFile = -1;
     sqlite3* database = nullptr;
     bool logging = false;  // the open file is in write-ahead mode and `number` is its own
-    int32_t number = 0;    // this save's, in every page 1 that it writes
+    int32_t number = 0;    // this save's, in every page 1 that it writes: the file's stamp, or the next
     int logPages = 0;      // in the log after the last commit
     bool failing = false;
+    bool busy = false;       // the last commit failed only because another program was writing
+    bool readOnly = false;   // opened to read only, where nothing could be written
+    bool keptAside = false;  // the log was set aside at the start
 };
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "harness/empty_stage.h"
 
@@ -38,17 +38,54 @@ TEST(Settings, AFailedCommitIsKeptAndTriedAgain) {
     EXPECT_EQ(settings().getInt("gold"), 5);
 }
 
-TEST(Settings, AfterAFailedCommitTheStoreRestsForASecondButNotOnLeaving) {
+TEST(Settings, AFailingStoreIsTriedAfterPausesThatDoubleUpToEightSecondsButAtOnceOnLeaving) {
     harness::EmptyStage stage;
     stage.memory.failing = true;
-    for (int frame = 0; frame < 120; ++frame) {
+    std::vector<int> triedAt;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
         settings().setInt("gold", frame);
         settings().flush();
+        const int before = stage.memory.attempts;
         stage.step();
+        if (stage.memory.attempts > before) triedAt.push_back(frame);
     }
-    EXPECT_EQ(stage.memory.attempts, 2) << "a locked or full disk is tried once a second, not in every frame";
+    std::vector<int> pauses;
+    for (size_t at = 1; at < triedAt.size(); ++at) pauses.push_back(triedAt[at] - triedAt[at - 1]);
+    EXPECT_THAT(pauses, testing::ElementsAre(15, 30, 60, 120, 240, 480, 480));
     stage.engine().enterBackground();
-    EXPECT_EQ(stage.memory.attempts, 3);
+    EXPECT_EQ(stage.memory.attempts, int(triedAt.size()) + 1);
+}
+
+// Settings of their own, so that the engine does not take the notices first.
+struct Committing {
+    engine::SaveNotice step(bool fails, bool busy = false) {
+        store.failing = fails;
+        store.busy = busy;
+        saved.setInt("gold", ++value);
+        saved.flush();
+        saved.commitAll();
+        return saved.takeNotice();
+    }
+
+    harness::MemoryStore store;
+    engine::Settings saved{store};
+    int value = 0;
+};
+
+TEST(Settings, ThePlayerIsToldOnceWhenCommitsFailAndAgainOnlyAfterOneSucceeded) {
+    using enum engine::SaveNotice;
+    Committing game;
+    EXPECT_EQ(game.step(false), None);
+    EXPECT_EQ(game.step(true), NotSaving);
+    EXPECT_EQ(game.step(true), None);
+    EXPECT_EQ(game.step(false), None);
+    EXPECT_EQ(game.step(true), NotSaving);
+
+    // Another program that writes for a moment is no news; one that keeps the save past every pause is.
+    Committing locked;
+    std::vector<engine::SaveNotice> told;
+    for (int attempt = 0; attempt < 7; ++attempt) told.push_back(locked.step(true, true));
+    EXPECT_THAT(told, testing::ElementsAre(None, None, None, None, None, NotSaving, None));
 }
 
 }  // namespace

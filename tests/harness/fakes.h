@@ -29,11 +29,13 @@ struct FakeClock : engine::Clock {
 struct MemoryStore : engine::Store {
     engine::SettingValues load() override { return values; }
     bool commit(const engine::SettingValues& changes) override;
+    bool wasBusy() const override { return busy; }
 
     engine::SettingValues values;
     int commits = 0;
     int attempts = 0;  // failed ones too
     bool failing = false;
+    bool busy = false;  // a failure is only another program writing
 };
 
 struct FakeDevice : platform::DesktopDevice {

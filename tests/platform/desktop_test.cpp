@@ -32,6 +32,18 @@ TEST(Desktop, ATruncatedPictureNeverReachesTheDecoder) {
     }
 }
 
+TEST(Desktop, AnAssetsFolderIsWholeWhenItHoldsEveryFileTheBakerListed) {
+    EXPECT_TRUE(platform::holdsEveryAsset(platform::assetsFolder()));
+    const harness::TemporaryFolder folder;
+    EXPECT_FALSE(platform::holdsEveryAsset(folder.path)) << "empty";
+    std::filesystem::create_directory(folder.path / "UI");
+    art::writeFile(folder.path / "UI/Back.png", "");
+    art::writeFile(folder.path / "assets.list", "UI/Back.png\nUI/Done.png\n");
+    EXPECT_FALSE(platform::holdsEveryAsset(folder.path)) << "one missing";
+    art::writeFile(folder.path / "UI/Done.png", "");
+    EXPECT_TRUE(platform::holdsEveryAsset(folder.path));
+}
+
 TEST(Desktop, LanguageAndSaveFileFollowTheEnvironment) {
     const platform::DesktopDevice device("");
     unsetenv("LC_ALL");

@@ -1,13 +1,17 @@
 #include "platform/sqlite_store.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <csignal>
 
 #include "baker/sources.h"
+#include "engine/settings.h"
 #include "harness/fakes.h"
+#include "platform/sync_counter.h"
 
 namespace {
 
@@ -27,6 +31,26 @@ public:
 
 private:
     rlimit before{};
+};
+
+// Bound over itself read-only, in this thread's own view of the mounts: not even root may write there.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const std::filesystem::path& folder) : folder(folder) {
+        mounted = unshare(CLONE_NEWNS) == 0 &&
+                  mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                  mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                  mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder() {
+        if (mounted) umount2(folder.c_str(), MNT_DETACH);
+    }
+
+    bool mounted = false;
+
+private:
+    std::filesystem::path folder;
 };
 
 SettingValues manyValues(int value) {
@@ -53,6 +77,22 @@ class Sqlite : public testing::Test {
 protected:
     SqliteStore open() {
         return SqliteStore(file, [this](const std::string& line) { reports.push_back(line); });
+    }
+
+    // The save and its log as a process killed at this moment would leave them.
+    std::pair<std::string, std::string> onDisk() const {
+        return {art::readSource(file), art::readSource(log)};
+    }
+
+    void putBack(const std::pair<std::string, std::string>& disk) const {
+        art::writeFile(file, disk.first);
+        art::writeFile(log, disk.second);
+        std::filesystem::remove(file.string() + "-shm");
+    }
+
+    // The file that a report names, as it is now.
+    static std::string bytesNamed(const std::string& report) {
+        return art::readSource(report.substr(report.find('/')));
     }
 
     harness::TemporaryFolder folder;
@@ -172,6 +212,140 @@ TEST_F(Sqlite, ASaveOpensWithEveryCommitOfItsOwnLogAndNoneOfAnotherLog) {
         } else {
             EXPECT_TRUE(reports.empty()) << reports[0];
         }
+    }
+}
+
+TEST_F(Sqlite, EveryCommitIsSyncedToDiskOnceOrTwice) {
+    const harness::SyncCounter counter;
+    SqliteStore store = open();
+    store.load();
+    store.commit(manyValues(1));
+    for (int purchase = 0; purchase < 5; ++purchase) {
+        const int before = counter.syncs();
+        ASSERT_TRUE(store.commit({{"IO12", purchase}, {"MS1", 400 - purchase}}));
+        EXPECT_THAT(counter.syncs() - before, testing::AllOf(testing::Ge(1), testing::Le(2))) << purchase;
+    }
+}
+
+TEST_F(Sqlite, ADamagedFileIsSetAsideWithTheLogItWasKilledWith) {
+    open().commit(manyValues(1));
+    std::pair<std::string, std::string> killed;
+    {
+        SqliteStore store = open();
+        store.load();
+        store.commit({{"key1", 2}});
+        killed = onDisk();
+    }
+    ASSERT_FALSE(killed.second.empty());
+    // Where the last commit did not write.
+    killed.first.replace(killed.first.size() / 2, 600, 600, '\x55');
+    putBack(killed);
+    {
+        SqliteStore store = open();
+        EXPECT_TRUE(store.load().empty());
+        EXPECT_TRUE(store.commit({{"new", 1}})) << (reports.empty() ? "" : reports.back());
+    }
+    EXPECT_EQ(art::readSource(file.string() + ".damaged-wal"), killed.second);
+    EXPECT_EQ(open().load(), (SettingValues{{"new", 1}}));
+}
+
+// A folder restored from a backup, or synced from elsewhere, may bring back a log older than the file.
+TEST_F(Sqlite, ALogFromBeforeTheLastFoldIsSetAsideAndTheNewerPurchaseKept) {
+    const SettingValues shoes{{"CL7", 1}, {"MS1", 300}};
+    const SettingValues kitchen{{"IO40", 1}, {"MS1", 100}};
+    for (const bool closedCleanly : {true, false}) {
+        SCOPED_TRACE(closedCleanly ? "the newer game was closed" : "the newer game was killed");
+        std::filesystem::remove_all(file.parent_path());
+        reports.clear();
+        std::pair<std::string, std::string> firstKilled;
+        {
+            SqliteStore store = open();
+            store.load();
+            store.commit(shoes);
+            firstKilled = onDisk();
+        }
+        putBack(firstKilled);
+        SettingValues newest = shoes;
+        std::pair<std::string, std::string> secondKilled;
+        {
+            SqliteStore store = open();
+            EXPECT_EQ(store.load(), shoes);
+            store.commit(kitchen);
+            secondKilled = onDisk();
+        }
+        if (closedCleanly) {
+            newest = with(shoes, kitchen);
+            art::writeFile(log, firstKilled.second);
+        } else {
+            putBack({secondKilled.first, firstKilled.second});
+        }
+        SqliteStore store = open();
+        EXPECT_EQ(store.load(), newest);
+        EXPECT_TRUE(store.keptPartAside());
+        ASSERT_EQ(reports.size(), 1U);
+        EXPECT_EQ(bytesNamed(reports[0]), firstKilled.second);
+    }
+}
+
+TEST_F(Sqlite, ALockHeldByAnotherProgramFailsACommitAtOnceAndNotForGood) {
+    SqliteStore store = open();
+    store.load();
+    ASSERT_TRUE(store.commit({{"MS1", 500}}));
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(store.commit({{"MS1", 400}}));
+    EXPECT_TRUE(store.wasBusy());
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.commit({{"MS1", 400}}));
+    EXPECT_EQ(store.load(), (SettingValues{{"MS1", 400}}));
+}
+
+// As a save copied from elsewhere, or on a disk that was remounted read-only.
+TEST_F(Sqlite, AFolderThatCannotBeWrittenToIsPlayedFromAndNothingIsSaved) {
+    const SettingValues closed = manyValues(1);
+    const SettingValues bought{{"IO12", 1}, {"MS1", 400}};
+    open().commit(closed);
+    std::pair<std::string, std::string> killed;
+    {
+        SqliteStore store = open();
+        store.load();
+        store.commit(bought);
+        killed = onDisk();
+    }
+    for (const bool withLog : {false, true}) {
+        SCOPED_TRACE(withLog ? "the file, its log and the log's index" : "only the file");
+        std::filesystem::remove_all(file.parent_path());
+        std::filesystem::create_directories(file.parent_path());
+        if (withLog) {
+            putBack(killed);
+            // Leaves the log as it was, and its index beside it.
+            sqlite3* reader = nullptr;
+            sqlite3_open(file.c_str(), &reader);
+            sqlite3_exec(reader, "SELECT 1 FROM settings", nullptr, nullptr, nullptr);
+            sqlite3_db_config(reader, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite3_close(reader);
+        } else {
+            art::writeFile(file, killed.first);
+            art::writeFile(log, killed.second);
+            SqliteStore(file).load();
+            std::filesystem::remove(log);
+            std::filesystem::remove(file.string() + "-shm");
+            std::filesystem::remove(file.string() + ".lock");
+        }
+        const ReadOnlyFolder readOnly(file.parent_path());
+        if (!readOnly.mounted) GTEST_SKIP() << "no folder can be made read-only here";
+        reports.clear();
+        SqliteStore store = open();
+        engine::Settings settings(store);
+        EXPECT_EQ(store.load(), with(closed, bought));
+        settings.setInt("MS1", 1);
+        settings.flush();
+        settings.commitAll();
+        EXPECT_FALSE(store.wasBusy());
+        EXPECT_EQ(settings.takeNotice(), engine::SaveNotice::NotSaving);
+        EXPECT_THAT(reports, testing::ElementsAre(testing::HasSubstr("cannot save")));
     }
 }
 

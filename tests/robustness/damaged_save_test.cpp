@@ -78,6 +78,9 @@ TEST(DamagedSave, ABrokenFileIsReadOrKeptAsideAndTheGameSavesAgain) {
     });
 }
 
+// Longer than the longest pause between two tries of a failing store.
+constexpr double kLongestRetryPause = 8.1;
+
 TEST(FailingStore, KeepsTheOldSaveAndCatchesUpOnceItWorksAgain) {
     forEachSeed(1, [](Dice& dice) {
         Game game({.gold = 90'000, .crystals = 900, .level = 40}, anyDevice(dice));
@@ -94,7 +97,7 @@ TEST(FailingStore, KeepsTheOldSaveAndCatchesUpOnceItWorksAgain) {
         EXPECT_EQ(game.saved("MS1"), 90'000);
 
         game.memory.failing = false;
-        game.wait(1.1);
+        game.wait(kLongestRetryPause);
         game.killAndRestart();
         EXPECT_EQ(childData->money, gold);
     });

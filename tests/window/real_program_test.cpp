@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "harness/game.h"
+#include "harness/save_lock.h"
 #include "home/tutorial/tutorial.h"
 #include "platform/png_size.h"
 #include "platform/sqlite_store.h"
@@ -91,23 +92,34 @@ protected:
                      std::to_string(int(harness::kDesignScreen.height - at.y)), "click", "1"});
     }
 
-    // The time of leaving as it is on disk, read beside the running game.
-    int savedOffTime() const {
+    // A value as it is on disk, read beside the running game.
+    int savedValue(const std::string& key) const {
         sqlite3* database = nullptr;
-        const fs::path file = home.path / "mivu/save.db";
-        int offTime = 0;
-        if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        int value = 0;
+        if (sqlite3_open_v2(save.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
             sqlite3_busy_timeout(database, kReadWaitMilliseconds);
             sqlite3_stmt* query = nullptr;
-            sqlite3_prepare_v2(database, "SELECT value FROM settings WHERE key = 'OT'", -1, &query, nullptr);
-            if (query && sqlite3_step(query) == SQLITE_ROW) offTime = sqlite3_column_int(query, 0);
+            const std::string sql = "SELECT value FROM settings WHERE key = '" + key + "'";
+            sqlite3_prepare_v2(database, sql.c_str(), -1, &query, nullptr);
+            if (query && sqlite3_step(query) == SQLITE_ROW) value = sqlite3_column_int(query, 0);
             sqlite3_finalize(query);
         }
         sqlite3_close(database);
-        return offTime;
+        return value;
+    }
+
+    // The time of leaving.
+    int savedOffTime() const { return savedValue("OT"); }
+
+    // The program ends only once its message is closed.
+    void expectMessageWindow(Process& program, const std::string& why) {
+        display.closeWindow(display.awaitMessageWindow());
+        EXPECT_EQ(program.exitCode(), 1);
+        EXPECT_THAT(program.output(), testing::MatchesRegex("mivu: [^\n]*" + why + "[^\n]*\n"));
     }
 
     harness::TemporaryFolder home;
+    fs::path save = home.path / "mivu/save.db";
     harness::VirtualDisplay display{home.path};
     std::string onDisplay = "DISPLAY=" + display.name();
     harness::Game twin{{.children = 0}, {.language = "ru"}};
@@ -137,8 +149,7 @@ TEST_F(RealProgram, IsPlayedFromAFirstStartToTheGardenAndFindsTheChildAgain) {
     awaitTwinsPicture("the garden");
 
     Process rival = start(settings);
-    EXPECT_EQ(rival.exitCode(), 1);
-    EXPECT_THAT(rival.output(), testing::HasSubstr("already running"));
+    expectMessageWindow(rival, "already running");
     display.closeWindow();
     EXPECT_EQ(first.exitCode(), 0);
     EXPECT_EQ(first.output(), "");
@@ -168,7 +179,7 @@ TEST_F(RealProgram, IsPlayedFromAFirstStartToTheGardenAndFindsTheChildAgain) {
     underNohup.signal(SIGTERM);
     EXPECT_EQ(underNohup.exitCode(), 0);
 
-    platform::SqliteStore store(home.path / "mivu/save.db");
+    platform::SqliteStore store(save);
     const engine::Settings saved(store);
     EXPECT_EQ(saved.getText("N"), "Mia");
     EXPECT_EQ(saved.getInt("MS1") / mivu::keyFactor("MS1"), 500);
@@ -291,8 +302,49 @@ TEST_F(RealProgram, SaysInOneLineWhyItCannotStart) {
     };
     expectRefusal(start({onDisplay}, {"--size", "big"}), 2, "WxH");
     expectRefusal(start({"SDL_VIDEODRIVER=x11"}), 1, "no display");
-    fs::copy(platform::assetsFolder().parent_path() / "mivu", home.path / "alone");
-    expectRefusal(start({onDisplay}, {}, home.path / "alone"), 1, "assets folder");
+    // With no assets beside it, and with an empty folder of them where an install puts them.
+    fs::create_directories(home.path / "bin");
+    fs::create_directories(home.path / "share/games/mivu");
+    fs::copy(platform::assetsFolder().parent_path() / "mivu", home.path / "bin");
+    Process alone = start({onDisplay}, {}, home.path / "bin/mivu");
+    expectMessageWindow(alone, "assets folder in " + (home.path / "bin/assets").string() + ", " +
+                                   (home.path / "share/games/mivu").string());
+}
+
+// Another program holds the save while the player changes something and closes the game.
+TEST_F(RealProgram, KeepsTryingToSaveOnLeavingAndNamesWhatItCouldNotSave) {
+    const std::vector<std::string> settings{onDisplay, "LANG=ru_RU.UTF-8"};
+    // Before there is a child, the game starts with the sound on, whatever was saved.
+    const auto switchSoundAndLeave = [&](int switches, std::chrono::seconds lockHeld) {
+        Process game = start(settings);
+        display.awaitWindow();
+        awaitTwinsPicture("the main menu");
+        // Or the lock would make a save of its own.
+        harness::await("the first save", [&] { return fs::exists(save); });
+        {
+            const harness::SaveLock lock(save);
+            for (int left = switches; left > 0; --left) {
+                click(mivu::childData->soundOn ? "UI/MainMenu/SoundOn.png" : "UI/MainMenu/SoundOff.png");
+                awaitTwinsPicture("the sound switched");
+            }
+            game.signal(SIGTERM);
+            std::this_thread::sleep_for(lockHeld);
+        }
+        const int exitCode = game.exitCode();
+        return std::pair(exitCode, game.output());
+    };
+    const auto [patientExit, patientOutput] = switchSoundAndLeave(1, std::chrono::seconds(1));
+    EXPECT_EQ(patientExit, 0) << patientOutput;
+    EXPECT_THAT(patientOutput, testing::HasSubstr("locked"));
+    EXPECT_EQ(savedValue("SO"), 0);
+
+    twin.restart();
+    expected.clear();
+    const auto [givenUpExit, givenUpOutput] = switchSoundAndLeave(2, std::chrono::seconds(7));
+    EXPECT_EQ(givenUpExit, 1);
+    EXPECT_THAT(givenUpOutput,
+                testing::MatchesRegex("(.*\n)?mivu: cannot save to [^\n]*lost: the keys [^\n]*SO[^\n]*\n"));
+    EXPECT_EQ(savedValue("SO"), 0);
 }
 
 }  // namespace

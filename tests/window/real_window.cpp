@@ -111,15 +111,43 @@ std::vector<uint32_t> VirtualDisplay::pixels() const {
     return copy;
 }
 
-void VirtualDisplay::closeWindow() const {
+unsigned long VirtualDisplay::awaitMessageWindow() const {
+    auto* display = static_cast<Display*>(connection);
+    unsigned long found = 0;
+    // Read from the display itself: xdotool does not find SDL's message windows.
+    await("a message window", [&] {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+        for (unsigned int at = 0; at < count; ++at) {
+            // Its name may be in any encoding, which is all one for a name in ASCII.
+            XTextProperty name{};
+            XWindowAttributes shape{};
+            XGetWindowAttributes(display, children[at], &shape);
+            if (children[at] != window && shape.map_state == IsViewable &&
+                XGetWMName(display, children[at], &name) &&
+                std::string_view(reinterpret_cast<const char*>(name.value), name.nitems) == "Mivu") {
+                found = children[at];
+            }
+            XFree(name.value);
+        }
+        XFree(children);
+        return found != 0;
+    });
+    return found;
+}
+
+void VirtualDisplay::closeWindow(unsigned long other) const {
     auto* display = static_cast<Display*>(connection);
     XEvent event{};
     event.xclient.type = ClientMessage;
-    event.xclient.window = window;
+    event.xclient.window = other != 0 ? other : window;
     event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
     event.xclient.format = 32;
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    XSendEvent(display, window, False, NoEventMask, &event);
+    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
     XFlush(display);
 }
 

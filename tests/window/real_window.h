@@ -44,8 +44,11 @@ public:
     std::vector<uint32_t> pixels() const;
     // Runs xdotool; "%window" stands for the game's.
     void act(std::vector<std::string> arguments) const;
-    // As the close button of a title bar does.
-    void closeWindow() const;
+    // As the close button of a title bar does; by default, to the game's window.
+    void closeWindow(unsigned long other = 0) const;
+    // A window of the game's title that is not the game's own: the message that it shows when it cannot
+    // start.
+    unsigned long awaitMessageWindow() const;
 
 private:
     std::filesystem::path folder;

@@ -16,8 +16,13 @@ public:
     virtual ~Store() = default;
 
     virtual SettingValues load() = 0;
-    // Writes all of the changes or none, and says which.
+    // Writes all of the changes or none, and says which. Never waits for another program.
     virtual bool commit(const SettingValues& changes) = 0;
+    // After a failed commit: whether it failed only because another program was writing, so that it is
+    // worth trying again soon and nothing need be said yet.
+    virtual bool wasBusy() const { return false; }
+    // After load(): whether a part of what lay there was not the save's own, and was kept aside unread.
+    virtual bool keptPartAside() const { return false; }
 };
 
 }  // namespace engine

@@ -1,0 +1,55 @@
+#include "platform/sync_counter.h"
+
+#include <sqlite3.h>
+
+#include <map>
+#include <memory>
+
+namespace harness {
+namespace {
+
+// A file's own methods, with a sync that counts; the original follows, to be called.
+struct CountedMethods {
+    sqlite3_io_methods methods;
+    const sqlite3_io_methods* original;
+};
+
+std::atomic<int> syncCount;
+sqlite3_vfs counting;
+std::map<const sqlite3_io_methods*, std::unique_ptr<CountedMethods>> counted;
+
+int countedSync(sqlite3_file* file, int flags) {
+    ++syncCount;
+    return reinterpret_cast<const CountedMethods*>(file->pMethods)->original->xSync(file, flags);
+}
+
+int countedOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    auto* real = static_cast<sqlite3_vfs*>(vfs->pAppData);
+    const int result = real->xOpen(real, name, file, flags, outFlags);
+    if (result != SQLITE_OK || !file->pMethods) return result;
+    auto& methods = counted[file->pMethods];
+    if (!methods) {
+        methods = std::make_unique<CountedMethods>(CountedMethods{*file->pMethods, file->pMethods});
+        methods->methods.xSync = countedSync;
+    }
+    file->pMethods = &methods->methods;
+    return result;
+}
+
+}  // namespace
+
+SyncCounter::SyncCounter() : count(syncCount) {
+    sqlite3_vfs* real = sqlite3_vfs_find(nullptr);
+    counting = *real;
+    counting.zName = "counting";
+    counting.xOpen = countedOpen;
+    counting.szOsFile = real->szOsFile;
+    counting.pAppData = real;
+    sqlite3_vfs_register(&counting, 1);
+}
+
+SyncCounter::~SyncCounter() {
+    sqlite3_vfs_unregister(&counting);
+}
+
+}  // namespace harness
