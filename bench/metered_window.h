@@ -25,7 +25,8 @@ public:
 
     engine::LoadedTexture loadPicture(const std::string& asset) override;
     engine::LoadedTexture loadMask(const engine::Mask& mask) override;
-    void present(std::span<const engine::Quad> frame, const std::optional<engine::Rect>& changed) override;
+    engine::FrameTarget present(std::span<const engine::Quad> frame, engine::FrameTarget target,
+                                std::span<const engine::PixelBox> within) override;
 
     // Forgets what was counted.
     void restart() { uploads = 0; }

@@ -10,6 +10,9 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
+// What copying the kept frame to the window costs, against filling the window once with the quads.
+constexpr double kCopyCost = 1;
+
 }  // namespace
 
 Engine::Engine(const Backends& backends, Application& application)
@@ -71,36 +74,47 @@ void Engine::draw() {
     const Transform toPixels{{scale, 0}, {0, -scale}, Vec2{-visible.left(), visible.top()} * scale};
     const Rect screen{{}, backends.graphics.pixelSize()};
     drawing.clear();
-    const bool cutPictures = backends.graphics.drawsPartsExactly();
-    stage.paint({drawing, textures, screen, scale, toPixels, {}, cutPictures}, visible);
+    const bool partsExact = backends.graphics.drawsPartsExactly();
+    stage.paint({drawing, textures, screen, scale, toPixels, {}, partsExact}, visible);
     // What changed is found before hidden parts are cut away, since a moving lid changes the cuts under it.
     painted = drawing.quads;
-    drawing.dropHidden(screen, cutPictures);
+    drawing.dropHidden(screen, partsExact);
 
-    // A still screen costs only its own work: the window keeps showing what it was last given. A screen
-    // where something small moves is drawn again only around it.
-    std::optional<Rect> changed;
-    if (!mustDraw && stage.changes() == presentedChanges && screen == presentedScreen)
+    // A still screen costs only its own work: the window keeps showing what it was last given. A change of
+    // scene or dialog is drawn whole without comparing: it changes nearly all of the window, so comparing
+    // would be work for nothing.
+    std::vector<PixelBox> changed;
+    if (!mustDraw && stage.changes() == presentedChanges && screen == presentedScreen) {
         changed = changedArea(presented, painted, screen);
-    if (changed && isEmpty(*changed)) {
-        ++stats.unchanged;
-    } else {
-        backends.graphics.present(drawing.quads, changed);
-        std::swap(presented, painted);
-        presentedChanges = stage.changes();
-        presentedScreen = screen;
-        mustDraw = false;
-        ++stats.presented;
-        const Rect drawn = changed.value_or(screen);
-        stats.lastFilled = 0;
-        for (Quad quad : drawing.quads) {
-            quad.clip = intersection(drawableArea(quad, screen), drawn);
-            stats.lastFilled += coveredPixels(quad, screen);
+        if (changed.empty()) {
+            ++stats.unchanged;
+            textures.endFrame();
+            return;
         }
-        stats.lastFilled /= double(screen.size.width) * screen.size.height;
-        stats.filled += stats.lastFilled;
     }
+    present(screen, partsExact ? changed : std::vector<PixelBox>{});
+    std::swap(presented, painted);
+    presentedChanges = stage.changes();
+    presentedScreen = screen;
+    mustDraw = false;
     textures.endFrame();
+}
+
+// A frame that changes only in a small part is drawn only there, into the kept frame, and costs that part
+// and the copy to the window; any other is drawn whole straight into the window, which is the least a frame
+// that changes can cost. Costs are counted in pixels filled.
+void Engine::present(const Rect& screen, std::span<const PixelBox> changed) {
+    const double screenPixels = double(screen.size.width) * screen.size.height;
+    const double whole = coveredPixels(drawing.quads, screen, std::array{pixelBox(screen)});
+    const double inParts = changed.empty() ? whole : coveredPixels(drawing.quads, screen, changed);
+    const bool keep = !changed.empty() && inParts + screenPixels * kCopyCost < whole;
+    const std::span<const PixelBox> within = keep && keptHoldsWindow ? changed : std::span<const PixelBox>{};
+    const FrameTarget drawn =
+        backends.graphics.present(drawing.quads, keep ? FrameTarget::Kept : FrameTarget::Window, within);
+    keptHoldsWindow = drawn == FrameTarget::Kept;
+    ++stats.presented;
+    stats.lastFilled = ((within.empty() ? whole : inParts) + (keptHoldsWindow ? screenPixels : 0)) / screenPixels;
+    stats.filled += stats.lastFilled;
 }
 
 void Engine::enterBackground() {

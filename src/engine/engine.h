@@ -10,7 +10,7 @@ namespace engine {
 struct FrameStats {
     uint64_t presented = 0;  // frames drawn and shown
     uint64_t unchanged = 0;  // frames that would have shown what the window showed, so were not drawn
-    double lastFilled = 0;   // pixels that the last frame shown filled, in screens
+    double lastFilled = 0;   // pixels that the last frame shown wrote, the copy of a kept frame too, in screens
     double filled = 0;       // the same, over every frame shown
 };
 
@@ -77,6 +77,7 @@ public:
 
 private:
     float pixelsPerUnit() const;
+    void present(const Rect& screen, std::span<const PixelBox> changed);
 
     Application& application;
     Size designSize{1, 1};
@@ -89,6 +90,7 @@ private:
     Rect presentedScreen;
     uint64_t presentedChanges = 0;
     bool mustDraw = true;
+    bool keptHoldsWindow = false;  // the backend's kept frame is the one the window shows
     FrameStats stats;
 };
 

@@ -34,47 +34,6 @@ float areaOf(const Rect& area) {
     return area.size.width * area.size.height;
 }
 
-// Takes what `hider` covers out of the pieces. A piece that loses a band across it shrinks. One with a hole
-// worth the extra quads is split around the hole, along whole pixels: no pixel's centre lies on such a cut,
-// so every renderer draws each pixel beside it exactly once.
-void carve(std::vector<Rect>& pieces, const Rect& hider, float worthSplitting) {
-    for (size_t index = 0; index < pieces.size();) {
-        const Rect piece = pieces[index];
-        if (isEmpty(intersection(piece, hider))) {
-            ++index;
-            continue;
-        }
-        if (hider.contains(piece)) {
-            pieces.erase(pieces.begin() + std::ptrdiff_t(index));
-            continue;
-        }
-        if (const Rect rest = remainder(piece, hider); rest != piece) {
-            pieces[index++] = rest;
-            continue;
-        }
-        const float holeLeft = std::ceil(hider.left()), holeRight = std::floor(hider.right());
-        const float holeLow = std::ceil(hider.bottom()), holeHigh = std::floor(hider.top());
-        const Rect hole =
-            intersection(piece, {{holeLeft, holeLow}, {holeRight - holeLeft, holeHigh - holeLow}});
-        if (areaOf(hole) < worthSplitting || pieces.size() + 3 > kMostPieces) {
-            ++index;
-            continue;
-        }
-        // Above and below the hole across the whole piece, then beside it.
-        const float left = piece.left(), right = piece.right(), low = piece.bottom(), high = piece.top();
-        const Rect around[] = {
-            {{left, low}, {right - left, hole.bottom() - low}},
-            {{left, hole.top()}, {right - left, high - hole.top()}},
-            {{left, hole.bottom()}, {hole.left() - left, hole.size.height}},
-            {{hole.right(), hole.bottom()}, {right - hole.right(), hole.size.height}},
-        };
-        pieces.erase(pieces.begin() + std::ptrdiff_t(index));
-        for (const Rect& part : around) {
-            if (!isEmpty(part)) pieces.insert(pieces.begin() + std::ptrdiff_t(index++), part);
-        }
-    }
-}
-
 }  // namespace
 
 void DrawList::clear() {
@@ -87,7 +46,7 @@ void DrawList::add(const Quad& quad, const Rect& hidden) {
     hides.push_back(hidden);
 }
 
-void DrawList::dropHidden(const Rect& screen, bool cutPictures) {
+void DrawList::dropHidden(const Rect& screen, bool drawsPartsExactly) {
     const float worthSplitting = areaOf(screen) * kShareWorthSplitting;
     std::vector<Rect> hiders;
     std::vector<Quad> shown;  // from the top down
@@ -98,13 +57,13 @@ void DrawList::dropHidden(const Rect& screen, bool cutPictures) {
         if (isEmpty(whole) ||
             std::ranges::any_of(hiders, [&](const Rect& hider) { return hider.contains(whole); }))
             continue;
-        if (isUpright(quad) && (cutPictures || quad.texture == kNoTexture)) {
+        if (isUpright(quad) && (drawsPartsExactly || quad.texture == kNoTexture)) {
             // A backdrop half under a panel is drawn only where it shows.
             // Cut from the whole quad, so that an edge that the screen or the clip crops stays where it was.
             const Rect bounds = boundsOf(quad);
             const Rect drawable = drawableArea(quad, screen);
             pieces.assign(1, bounds);
-            for (const Rect& hider : hiders) carve(pieces, hider, worthSplitting);
+            for (const Rect& hider : hiders) carve(pieces, hider, worthSplitting, kMostPieces);
             for (const Rect& piece : pieces) {
                 if (isEmpty(intersection(piece, drawable))) continue;
                 Quad& part = shown.emplace_back(quad);
@@ -157,7 +116,7 @@ void Painter::draw(Texture* texture, const std::array<Vec2, 4>& corners, const R
         const Rect drawn = intersection(source, coverage.drawn);
         if (isEmpty(drawn)) return;
         // The corners of any other shape are not where a part of the source would land.
-        if (cutPictures && !coverage.drawn.contains(source) && isParallelogram(quad))
+        if (drawsPartsExactly && !coverage.drawn.contains(source) && isParallelogram(quad))
             narrowSource(quad, drawn);
         quad.opaque = colour.a == kOpaqueAlpha && coverage.opaque.contains(quad.source);
         if (const Rect hiding = intersection(quad.source, coverage.opaque);

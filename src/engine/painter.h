@@ -16,8 +16,9 @@ struct DrawList {
     void clear();
     void add(const Quad& quad, const Rect& hidden);
     // Takes out each quad that the later ones wholly hide, or that falls outside the screen, and cuts away
-    // what they hide of the others, of pictures too where `cutPictures`. The frame shows the same.
-    void dropHidden(const Rect& screen, bool cutPictures);
+    // what they hide of the others, of pictures too where the backend `drawsPartsExactly`. The frame shows the
+    // same.
+    void dropHidden(const Rect& screen, bool drawsPartsExactly);
 };
 
 // Turns what a node draws, in its own coordinates, into the frame's quads. Passed by value down the tree.
@@ -28,7 +29,7 @@ struct Painter {
     float pixelsPerUnit;
     Transform toPixels;
     std::optional<Rect> clip;
-    bool cutPictures = true;  // a quad may show only the part of its picture that is drawn
+    bool drawsPartsExactly = true;  // as the backend does: a quad may show only the drawn part of its picture
 
     void fill(const Rect& area, Colour colour) const;
     void draw(const SpriteFrame& frame, Colour colour) const;

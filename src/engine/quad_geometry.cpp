@@ -1,6 +1,7 @@
 #include "engine/quad_geometry.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -143,30 +144,153 @@ Rect remainder(const Rect& shown, const Rect& hidden) {
     return {{left, low}, {right - left, high - low}};
 }
 
-// Quads that both lists begin or end with draw the same pixels in both, so only those between can differ.
-Rect changedArea(std::span<const Quad> before, std::span<const Quad> after, const Rect& screen) {
-    size_t first = 0;
-    while (first < before.size() && first < after.size() && before[first] == after[first]) ++first;
-    size_t last = 0;
-    while (last < before.size() - first && last < after.size() - first &&
-           before[before.size() - 1 - last] == after[after.size() - 1 - last]) {
-        ++last;
-    }
-    float left = screen.right(), low = screen.top(), right = screen.left(), high = screen.bottom();
-    for (const std::span<const Quad> quads : {before, after}) {
-        for (const Quad& quad : quads.subspan(first, quads.size() - first - last)) {
-            const Rect area = intersection(boundsOf(quad), drawableArea(quad, screen));
-            if (isEmpty(area)) continue;
-            left = std::min(left, area.left());
-            low = std::min(low, area.bottom());
-            right = std::max(right, area.right());
-            high = std::max(high, area.top());
+void carve(std::vector<Rect>& pieces, const Rect& hider, float worthSplitting, size_t mostPieces) {
+    for (size_t index = 0; index < pieces.size();) {
+        const Rect piece = pieces[index];
+        if (isEmpty(intersection(piece, hider))) {
+            ++index;
+            continue;
+        }
+        if (hider.contains(piece)) {
+            pieces.erase(pieces.begin() + std::ptrdiff_t(index));
+            continue;
+        }
+        if (const Rect rest = remainder(piece, hider); rest != piece) {
+            pieces[index++] = rest;
+            continue;
+        }
+        // Along whole pixels: no pixel's centre lies on such a cut, so every renderer draws each pixel beside
+        // it exactly once.
+        const float holeLeft = std::ceil(hider.left()), holeRight = std::floor(hider.right());
+        const float holeLow = std::ceil(hider.bottom()), holeHigh = std::floor(hider.top());
+        const Rect hole =
+            intersection(piece, {{holeLeft, holeLow}, {holeRight - holeLeft, holeHigh - holeLow}});
+        if (hole.size.width * hole.size.height < worthSplitting || pieces.size() + 3 > mostPieces) {
+            ++index;
+            continue;
+        }
+        // Across the whole piece on either side of the hole, then beside it.
+        const float left = piece.left(), right = piece.right(), low = piece.bottom(), high = piece.top();
+        const Rect around[] = {
+            {{left, low}, {right - left, hole.bottom() - low}},
+            {{left, hole.top()}, {right - left, high - hole.top()}},
+            {{left, hole.bottom()}, {hole.left() - left, hole.size.height}},
+            {{hole.right(), hole.bottom()}, {right - hole.right(), hole.size.height}},
+        };
+        pieces.erase(pieces.begin() + std::ptrdiff_t(index));
+        for (const Rect& part : around) {
+            if (!isEmpty(part)) pieces.insert(pieces.begin() + std::ptrdiff_t(index++), part);
         }
     }
-    if (right <= left || high <= low) return {};
-    left = std::floor(left);
-    low = std::floor(low);
-    return intersection({{left, low}, {std::ceil(right) - left, std::ceil(high) - low}}, screen);
+}
+
+PixelBox pixelBox(const Rect& pixels) {
+    // In pixel space the rectangle's origin is its top left, so what Rect calls its bottom is the top row.
+    return {int(std::floor(pixels.left())), int(std::floor(pixels.bottom())), int(std::ceil(pixels.right())),
+            int(std::ceil(pixels.top()))};
+}
+
+Rect rectOf(const PixelBox& box) {
+    return {{box.left, box.top}, {box.width(), box.height()}};
+}
+
+namespace {
+
+// Each box costs every quad that crosses it once more, so a frame is redrawn in a few at most.
+constexpr size_t kMostBoxes = 4;
+// Two boxes become one where the box around both would add fewer pixels than this.
+constexpr int64_t kPixelsWorthABox = 64 * 64;
+// How far down the other list a quad is looked for before it is taken for changed.
+constexpr size_t kLookAhead = 32;
+
+PixelBox around(const PixelBox& first, const PixelBox& second) {
+    return {std::min(first.left, second.left), std::min(first.top, second.top),
+            std::max(first.right, second.right), std::max(first.bottom, second.bottom)};
+}
+
+bool overlap(const PixelBox& first, const PixelBox& second) {
+    return first.left < second.right && second.left < first.right && first.top < second.bottom &&
+           second.top < first.bottom;
+}
+
+// The pixels that joining two boxes adds.
+int64_t waste(const PixelBox& first, const PixelBox& second) {
+    return around(first, second).area() - first.area() - second.area();
+}
+
+// Adds a box to others that share no pixel, joining it to those it overlaps or lies close to.
+void addBox(std::vector<PixelBox>& boxes, PixelBox box) {
+    for (;;) {
+        auto joined = std::ranges::find_if(boxes, [&](const PixelBox& other) {
+            return overlap(other, box) || waste(other, box) < kPixelsWorthABox;
+        });
+        if (joined == boxes.end() && boxes.size() < kMostBoxes) break;
+        if (joined == boxes.end())
+            joined = std::ranges::min_element(boxes, {}, [&](const PixelBox& other) { return waste(other, box); });
+        box = around(*joined, box);
+        boxes.erase(joined);
+    }
+    boxes.push_back(box);
+}
+
+// Where in the next `kLookAhead` quads of the list from `from` on the quad is, as a distance from there.
+std::optional<size_t> findAhead(std::span<const Quad> quads, size_t from, const Quad& quad) {
+    for (size_t at = from; at < std::min(quads.size(), from + kLookAhead); ++at) {
+        if (quads[at] == quad) return at - from;
+    }
+    return {};
+}
+
+}  // namespace
+
+// Quads of the two lists are paired when they are equal, in the order of the lists. A pixel that no quad
+// without a pair covers has the same quads drawn over it in the same order in both frames, so it looks the
+// same: only the unpaired ones can change what shows. The pairing is greedy, which may leave a pair unfound
+// and so redraw a little more, never less.
+std::vector<PixelBox> changedArea(std::span<const Quad> before, std::span<const Quad> after,
+                                  const Rect& screen) {
+    const PixelBox whole = pixelBox(screen);
+    std::vector<PixelBox> boxes;
+    const auto changed = [&](const Quad& quad) {
+        const PixelBox box = pixelBox(intersection(boundsOf(quad), drawableArea(quad, screen)));
+        const PixelBox onScreen{std::max(box.left, whole.left), std::max(box.top, whole.top),
+                                std::min(box.right, whole.right), std::min(box.bottom, whole.bottom)};
+        if (!onScreen.isEmpty()) addBox(boxes, onScreen);
+    };
+    size_t old = 0;
+    size_t next = 0;
+    while (old < before.size() && next < after.size()) {
+        if (before[old] == after[next]) {
+            ++old;
+            ++next;
+            continue;
+        }
+        // The one of them found sooner in the other list is kept, and what lies before it there is new.
+        const std::optional<size_t> oldLater = findAhead(after, next + 1, before[old]);
+        const std::optional<size_t> nextLater = findAhead(before, old + 1, after[next]);
+        if (oldLater && (!nextLater || *oldLater <= *nextLater)) {
+            changed(after[next++]);
+        } else if (nextLater) {
+            changed(before[old++]);
+        } else {
+            changed(before[old++]);
+            changed(after[next++]);
+        }
+    }
+    for (const Quad& quad : before.subspan(old)) changed(quad);
+    for (const Quad& quad : after.subspan(next)) changed(quad);
+    return boxes;
+}
+
+double coveredPixels(std::span<const Quad> quads, const Rect& screen, std::span<const PixelBox> within) {
+    double covered = 0;
+    for (const PixelBox& box : within) {
+        for (Quad quad : quads) {
+            quad.clip = intersection(drawableArea(quad, screen), rectOf(box));
+            covered += coveredPixels(quad, screen);
+        }
+    }
+    return covered;
 }
 
 double coveredPixels(const Quad& quad, const Rect& screen) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/backend/graphics.h"
 
@@ -23,10 +24,19 @@ void narrowSource(Quad& quad, const Rect& source);
 void narrowTo(Quad& quad, const Rect& area);
 // What is left of `shown` once `hidden` is taken away, where that is a rectangle; otherwise `shown`.
 Rect remainder(const Rect& shown, const Rect& hidden);
-// The whole pixels in which one list of quads may look different from another; of no size where they are
-// the same.
-Rect changedArea(std::span<const Quad> before, std::span<const Quad> after, const Rect& screen);
+// Takes what `hider` covers out of the pieces. A piece that loses a band across it shrinks. One with a hole
+// of at least `worthSplitting` square pixels is split around it into at most `mostPieces` pieces in all.
+void carve(std::vector<Rect>& pieces, const Rect& hider, float worthSplitting, size_t mostPieces);
+// The screen as a box of whole pixels; a rectangle in pixels as one.
+PixelBox pixelBox(const Rect& pixels);
+Rect rectOf(const PixelBox& box);
+// The whole pixels in which one list of quads may look different from another, as a few boxes that share no
+// pixel; none where they are the same.
+std::vector<PixelBox> changedArea(std::span<const Quad> before, std::span<const Quad> after,
+                                  const Rect& screen);
 // Pixels that the quad covers on the screen.
 double coveredPixels(const Quad& quad, const Rect& screen);
+// Pixels that drawing the quads only inside the boxes fills.
+double coveredPixels(std::span<const Quad> quads, const Rect& screen, std::span<const PixelBox> within);
 
 }  // namespace engine

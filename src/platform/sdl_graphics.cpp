@@ -178,26 +178,25 @@ std::optional<SDL_Rect> SdlGraphics::clipOf(const engine::Quad& quad) {
     return SDL_Rect{whole(origin.x), whole(origin.y), whole(size.width), whole(size.height)};
 }
 
-// Redrawing the window only where the frame changed needs a frame that stays: the window's own buffers may
-// come back with anything in them. So the frame is drawn into a picture of the window's size, and that is
-// copied to the window, which costs about as much as filling it once.
-void SdlGraphics::present(std::span<const engine::Quad> quads, const std::optional<engine::Rect>& changed) {
+engine::FrameTarget SdlGraphics::present(std::span<const engine::Quad> quads, engine::FrameTarget target,
+                                         std::span<const engine::PixelBox> within) {
     finishLoading();
-    SDL_Texture* target = frameKept();
-    SDL_SetRenderTarget(renderer.get(), target);
-    std::optional<SDL_Rect> within;
-    if (target && keptIsWhole && changed) {
-        within = SDL_Rect{int(changed->left()), int(changed->bottom()), int(changed->size.width),
-                          int(changed->size.height)};
+    SDL_Texture* into = target == engine::FrameTarget::Kept ? frameKept() : nullptr;
+    SDL_SetRenderTarget(renderer.get(), into);
+    if (into && keptIsWhole && !within.empty()) {
+        for (const engine::PixelBox& box : within)
+            drawQuads(quads, SDL_Rect{box.left, box.top, box.width(), box.height()});
+    } else {
+        drawQuads(quads, std::nullopt);
     }
-    drawQuads(quads, within);
-    keptIsWhole = target != nullptr;
-    if (target) {
+    keptIsWhole = into != nullptr;
+    if (into) {
         SDL_SetRenderTarget(renderer.get(), nullptr);
         SDL_RenderSetClipRect(renderer.get(), nullptr);
-        SDL_RenderCopy(renderer.get(), target, nullptr, nullptr);
+        SDL_RenderCopy(renderer.get(), into, nullptr, nullptr);
     }
     SDL_RenderPresent(renderer.get());
+    return into ? engine::FrameTarget::Kept : engine::FrameTarget::Window;
 }
 
 SDL_Texture* SdlGraphics::frameKept() {

@@ -27,7 +27,8 @@ public:
     engine::LoadedTexture loadMask(const engine::Mask& mask) override;
     void release(engine::TextureId texture) override;
     bool drawsPartsExactly() const override;
-    void present(std::span<const engine::Quad> quads, const std::optional<engine::Rect>& changed) override;
+    engine::FrameTarget present(std::span<const engine::Quad> quads, engine::FrameTarget target,
+                                std::span<const engine::PixelBox> within) override;
 
     // In the units of mouse positions, of which a HiDPI display has fewer than pixels.
     engine::Size windowSize() const;
@@ -53,7 +54,7 @@ private:
     engine::LoadedTexture reserve(engine::Size size, float density);
     engine::LoadedTexture startLoading(const std::filesystem::path& file, float density);
     void upload(engine::TextureId id, SDL_Surface* surface);
-    // The picture that the window shows, kept whole between frames; null where the renderer has none.
+    // A picture of the window's size that keeps a frame between presents; null where the renderer has none.
     SDL_Texture* frameKept();
     void drawQuads(std::span<const engine::Quad> quads, const std::optional<SDL_Rect>& within);
 
@@ -66,7 +67,7 @@ private:
     std::unordered_map<engine::TextureId, Handle<SDL_Texture, SDL_DestroyTexture>> textures;
     std::map<engine::TextureId, std::future<Surface>> decoding;
     Handle<SDL_Texture, SDL_DestroyTexture> kept;
-    bool keptIsWhole = false;
+    bool keptIsWhole = false;  // it holds the frame last shown
     engine::TextureId lastId = engine::kNoTexture;
 };
 

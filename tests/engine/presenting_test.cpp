@@ -8,6 +8,7 @@ namespace {
 
 using namespace engine;
 using harness::EmptyStage;
+using harness::HeadlessGraphics;
 
 constexpr Colour kRed{255, 0, 0};
 constexpr Colour kBlue{0, 0, 255};
@@ -43,6 +44,48 @@ TEST(Presenting, AStillFrameIsShownOnceAndEveryChangeAtOnce) {
     }
     label->setText("2");
     EXPECT_EQ(presentsOver(stage, 1), 0) << "the same text again changes nothing";
+}
+
+// Drawing only a part costs the copy of the kept frame to the window as well.
+TEST(Presenting, AFrameIsDrawnInPartsOnlyWhereThatCostsLessThanDrawingItWhole) {
+    EmptyStage stage;
+    // See-through over an opaque backdrop: a whole frame fills the window twice over.
+    stage.add(Sprite::create(kOpaquePicture), visibleArea().centre());
+    stage.add(ColourLayer::create(kBlue, visibleArea().size), visibleArea().origin)->opacity = 0.5;
+    const auto left = stage.add(ColourLayer::create(kRed, {20, 20}), {50, 50});
+    const auto right = stage.add(ColourLayer::create(kRed, {20, 20}), {700, 1000});
+    const auto cover = stage.add(ColourLayer::create(kRed, visibleArea().size), visibleArea().origin);
+    cover->visible = false;
+    stage.step();
+    const HeadlessGraphics& window = stage.graphics;
+    const FrameStats& stats = stage.engine().frameStats();
+    const double whole = stats.lastFilled;
+    EXPECT_EQ(window.target, FrameTarget::Window) << "nothing is kept yet";
+    EXPECT_NEAR(whole, 2, 0.01);
+
+    left->position.x += 4;
+    right->position.y -= 4;
+    stage.step();
+    EXPECT_EQ(window.target, FrameTarget::Kept);
+    EXPECT_TRUE(window.changed.empty()) << "the kept frame is drawn whole once";
+    EXPECT_NEAR(stats.lastFilled, whole + 1, 0.01);
+
+    left->position.x += 4;
+    right->position.y -= 4;
+    stage.step();
+    EXPECT_EQ(window.target, FrameTarget::Kept);
+    ASSERT_EQ(window.changed.size(), 2) << "the changes lie far apart";
+    const Size screen = window.pixelSize();
+    double changedPixels = 0;
+    for (const PixelBox& box : window.changed) changedPixels += double(box.area());
+    constexpr double kSquares = 2 * 20 * 20;
+    EXPECT_NEAR(stats.lastFilled, 1 + (2 * changedPixels + kSquares) / (screen.width * screen.height), 1e-5)
+        << "the copy, the backdrop and the veil in the boxes, and the squares";
+
+    cover->visible = true;
+    stage.step();
+    EXPECT_EQ(window.target, FrameTarget::Window) << "a frame that changes all over goes straight to the window";
+    EXPECT_NEAR(stats.lastFilled, 1, 0.01);
 }
 
 TEST(Presenting, WhatIsClearOrHiddenIsNotDrawnAndTheFrameLooksTheSame) {
