@@ -101,13 +101,14 @@ void Engine::draw() {
 }
 
 // A frame that changes only in a small part is drawn only there, into the kept frame, and costs that part
-// and the copy to the window; any other is drawn whole straight into the window, which is the least a frame
-// that changes can cost. Costs are counted in pixels filled.
+// and the copy to the window; one that changes more is drawn whole straight into the window, which is the
+// least a frame that changes can cost. Costs are counted in pixels filled.
 void Engine::present(const Rect& screen, std::span<const PixelBox> changed) {
     const double screenPixels = double(screen.size.width) * screen.size.height;
     const double whole = coveredPixels(drawing.quads, screen, std::array{pixelBox(screen)});
     const double inParts = changed.empty() ? whole : coveredPixels(drawing.quads, screen, changed);
-    const bool keep = !changed.empty() && inParts + screenPixels * kCopyCost < whole;
+    // A frame drawn whole for another reason keeps to the way the last one went.
+    const bool keep = changed.empty() ? keptHoldsWindow : inParts + screenPixels * kCopyCost < whole;
     const std::span<const PixelBox> within = keep && keptHoldsWindow ? changed : std::span<const PixelBox>{};
     const FrameTarget drawn =
         backends.graphics.present(drawing.quads, keep ? FrameTarget::Kept : FrameTarget::Window, within);
