@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/complain.h"
 #include "platform/png_size.h"
@@ -16,6 +17,8 @@ constexpr float kHiDpiFrom = 1.15F;  // pixels to the design unit
 constexpr float kHiDpiDensity = 2;
 constexpr const char* kHiDpiFolder = "2x";
 constexpr const char* kIcon = "Icon.png";
+// Far below what could move a texel to another pixel.
+constexpr float kHairOfAPixel = 1e-3F;
 
 // SDL falls back on drivers that draw nowhere. Nobody can play in those, unless they asked for one.
 bool hasDisplay() {
@@ -199,6 +202,28 @@ engine::FrameTarget SdlGraphics::present(std::span<const engine::Quad> quads, en
     return into ? engine::FrameTarget::Kept : engine::FrameTarget::Window;
 }
 
+// Where each texel lands on one pixel, the nearest texel is what filtering would give, and costs less.
+bool SdlGraphics::landsTexelOnPixel(const engine::Quad& quad, SDL_Texture* texture) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const auto whole = [](float value) { return std::abs(value - std::round(value)) < kHairOfAPixel; };
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
+    return topLeft.y == topRight.y && topLeft.x == bottomLeft.x &&
+           std::abs(topRight.x - topLeft.x - quad.source.size.width * float(width)) < kHairOfAPixel &&
+           std::abs(bottomLeft.y - topLeft.y - quad.source.size.height * float(height)) < kHairOfAPixel &&
+           whole(topLeft.x) && whole(topLeft.y) && whole(quad.source.left() * float(width)) &&
+           whole(quad.source.bottom() * float(height));
+}
+
+// The filter belongs to the texture, not to a draw, so draws already queued are drawn before it changes.
+void SdlGraphics::setScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
+    SDL_ScaleMode current{};
+    if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == mode) return;
+    SDL_RenderFlush(renderer.get());
+    SDL_SetTextureScaleMode(texture, mode);
+}
+
 SDL_Texture* SdlGraphics::frameKept() {
     int width = 0;
     int height = 0;
@@ -233,8 +258,12 @@ void SdlGraphics::drawQuads(std::span<const engine::Quad> quads, const std::opti
         if (!clip) clip = within;
         SDL_RenderSetClipRect(renderer.get(), clip ? &*clip : nullptr);
         const SDL_BlendMode blending = quad.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        texture ? SDL_SetTextureBlendMode(texture, blending)
-                : SDL_SetRenderDrawBlendMode(renderer.get(), blending);
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, blending);
+            setScaleMode(texture, landsTexelOnPixel(quad, texture) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer.get(), blending);
+        }
         SDL_RenderGeometry(renderer.get(), texture, verticesOf(quad).data(), 4, kTriangles, 6);
     }
 }

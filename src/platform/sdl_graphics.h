@@ -57,6 +57,8 @@ private:
     // A picture of the window's size that keeps a frame between presents; null where the renderer has none.
     SDL_Texture* frameKept();
     void drawQuads(std::span<const engine::Quad> quads, const std::optional<SDL_Rect>& within);
+    static bool landsTexelOnPixel(const engine::Quad& quad, SDL_Texture* texture);
+    void setScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
 
     std::filesystem::path assets;
     engine::Size natural;
