@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/colour_layer.h"
 #include "engine/scene.h"
 #include "harness/empty_stage.h"
@@ -123,6 +125,39 @@ TEST(Presenting, AQuadWithALargeHoleUnderAnOpaqueOneIsDrawnAroundTheHole) {
     EXPECT_EQ(stage.colourAt({250, 250}), kBlue);
     for (const Vec2 around : {Vec2{150, 250}, Vec2{350, 250}, Vec2{250, 150}, Vec2{250, 350}, Vec2{120, 380}})
         EXPECT_EQ(stage.colourAt(around), kRed);
+}
+
+// A renderer that cannot draw part of a picture exactly, so nothing is cut.
+class UncutGraphics : public HeadlessGraphics {
+public:
+    using HeadlessGraphics::HeadlessGraphics;
+    bool drawsPartsExactly() const override { return false; }
+};
+
+// Magnified, filtering blends the texels at the edge of the opaque box with their see-through neighbours,
+// so the box that hides what lies beneath has to leave them out.
+TEST(Presenting, AMagnifiedPictureCutToWhatShowsLooksAsIfDrawnUncut) {
+    const auto paint = [](HeadlessGraphics* graphics) {
+        EmptyStage stage({.graphics = graphics});
+        stage.add(Sprite::create(kOpaquePicture), visibleArea().centre());
+        stage.add(Sprite::create("UI/MainMenu/PlayButton.png"), visibleArea().centre())->scale = 6;
+        stage.step();
+        return (graphics ? *graphics : stage.graphics).paint();
+    };
+    const std::vector<uint32_t> cut = paint(nullptr);
+    UncutGraphics uncut(platform::assetsFolder(), harness::kDesignScreen);
+    uncut.openWindow("uncut", {});
+    const std::vector<uint32_t> whole = paint(&uncut);
+    ASSERT_EQ(cut.size(), whole.size());
+    const auto differs = [](uint32_t one, uint32_t other) {
+        constexpr int kRounding = 2;
+        return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
+            return std::abs(int(one >> shift & 0xFF) - int(other >> shift & 0xFF)) > kRounding;
+        });
+    };
+    size_t different = 0;
+    for (size_t at = 0; at < cut.size(); ++at) different += differs(cut[at], whole[at]);
+    EXPECT_EQ(different, 0);
 }
 
 TEST(Presenting, AnOpaquePictureIsDrawnWithoutBlendingAndHidesWhatIsUnderIt) {
