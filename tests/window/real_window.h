@@ -44,6 +44,9 @@ public:
     void act(std::vector<std::string> arguments) const;
     // As the close button of a title bar does.
     void closeWindow() const;
+    // Lays another window over the whole display for a moment, and takes it away again: the game's window
+    // has lost its picture and is told to draw it again.
+    void coverAndUncover() const;
 
 private:
     std::filesystem::path folder;
