@@ -114,7 +114,8 @@ void Engine::present(const Rect& screen, std::span<const PixelBox> changed) {
         backends.graphics.present(drawing.quads, keep ? FrameTarget::Kept : FrameTarget::Window, within);
     keptHoldsWindow = drawn == FrameTarget::Kept;
     ++stats.presented;
-    stats.lastFilled = ((within.empty() ? whole : inParts) + (keptHoldsWindow ? screenPixels : 0)) / screenPixels;
+    stats.lastFilled =
+        ((within.empty() ? whole : inParts) + (keptHoldsWindow ? screenPixels : 0)) / screenPixels;
     stats.filled += stats.lastFilled;
 }
 

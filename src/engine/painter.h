@@ -16,8 +16,8 @@ struct DrawList {
     void clear();
     void add(const Quad& quad, const Rect& hidden);
     // Takes out each quad that the later ones wholly hide, or that falls outside the screen, and cuts away
-    // what they hide of the others, of pictures too where the backend `drawsPartsExactly`. The frame shows the
-    // same.
+    // what they hide of the others, of pictures too where the backend `drawsPartsExactly`. The frame shows
+    // the same.
     void dropHidden(const Rect& screen, bool drawsPartsExactly);
 };
 

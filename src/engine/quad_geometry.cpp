@@ -226,7 +226,8 @@ void addBox(std::vector<PixelBox>& boxes, PixelBox box) {
         });
         if (joined == boxes.end() && boxes.size() < kMostBoxes) break;
         if (joined == boxes.end())
-            joined = std::ranges::min_element(boxes, {}, [&](const PixelBox& other) { return waste(other, box); });
+            joined =
+                std::ranges::min_element(boxes, {}, [&](const PixelBox& other) { return waste(other, box); });
         box = around(*joined, box);
         boxes.erase(joined);
     }

@@ -260,7 +260,8 @@ void SdlGraphics::drawQuads(std::span<const engine::Quad> quads, const std::opti
         const SDL_BlendMode blending = quad.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (texture) {
             SDL_SetTextureBlendMode(texture, blending);
-            setScaleMode(texture, landsTexelOnPixel(quad, texture) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+            setScaleMode(texture,
+                         landsTexelOnPixel(quad, texture) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         } else {
             SDL_SetRenderDrawBlendMode(renderer.get(), blending);
         }

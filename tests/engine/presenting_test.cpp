@@ -86,7 +86,8 @@ TEST(Presenting, AFrameIsDrawnInPartsOnlyWhereThatCostsLessThanDrawingItWhole) {
 
     cover->visible = true;
     stage.step();
-    EXPECT_EQ(window.target, FrameTarget::Window) << "a frame that changes all over goes straight to the window";
+    EXPECT_EQ(window.target, FrameTarget::Window)
+        << "a frame that changes all over goes straight to the window";
     EXPECT_NEAR(stats.lastFilled, 1, 0.01);
 }
 

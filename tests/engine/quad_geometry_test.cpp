@@ -14,7 +14,8 @@ constexpr Rect kSquare{{0, 0}, {100, 100}};
 Quad plain(const Rect& area, Colour colour = kWhite) {
     const auto [left, top] = area.origin;
     const float right = area.right(), bottom = area.top();
-    return {kNoTexture, {Vec2{left, top}, Vec2{right, top}, Vec2{right, bottom}, Vec2{left, bottom}}, {}, colour};
+    return {
+        kNoTexture, {Vec2{left, top}, Vec2{right, top}, Vec2{right, bottom}, Vec2{left, bottom}}, {}, colour};
 }
 
 TEST(QuadGeometry, ARemainderIsWhatABandAcrossLeaves) {
@@ -72,7 +73,8 @@ TEST(QuadGeometry, TheChangedAreaIsAFewBoxesAroundWhatChanged) {
     const Quad lid = plain({{300, 300}, {100, 100}});
     const auto box = [](const Quad& quad) { return pixelBox(boundsOf(quad)); };
     const auto around = [](const PixelBox& one, const PixelBox& other) {
-        return PixelBox{one.left, std::min(one.top, other.top), one.right, std::max(one.bottom, other.bottom)};
+        return PixelBox{one.left, std::min(one.top, other.top), one.right,
+                        std::max(one.bottom, other.bottom)};
     };
     const struct {
         const char* what;
@@ -96,14 +98,14 @@ TEST(QuadGeometry, TheChangedAreaIsAFewBoxesAroundWhatChanged) {
     // Many changes apart make a few boxes, which share no pixel and hold every change.
     std::vector<Quad> before{backdrop};
     std::vector<Quad> after{backdrop};
-    for (int nth = 0; nth < 10; ++nth) after.push_back(plain({{float(nth * 70), float(nth * 110)}, {10, 10}}));
+    for (int nth = 0; nth < 10; ++nth)
+        after.push_back(plain({{float(nth * 70), float(nth * 110)}, {10, 10}}));
     const std::vector<PixelBox> boxes = changedArea(before, after, screen);
     EXPECT_LE(boxes.size(), 4);
     for (const Quad& quad : after) {
         if (quad == backdrop) continue;
-        EXPECT_EQ(std::ranges::count_if(boxes, [&](const PixelBox& each) {
-                      return rectOf(each).contains(boundsOf(quad));
-                  }),
+        EXPECT_EQ(std::ranges::count_if(
+                      boxes, [&](const PixelBox& each) { return rectOf(each).contains(boundsOf(quad)); }),
                   1);
     }
     for (const PixelBox& one : boxes) {

@@ -58,7 +58,8 @@ protected:
     // little changes is drawn only there.
     static void veilEverything(harness::EmptyStage& stage) {
         for (const auto& [colour, opacity] : {std::pair{kBlue, 0.5F}, std::pair{kGreen, 0.3F}})
-            stage.add(ColourLayer::create(colour, visibleArea().size), visibleArea().origin)->opacity = opacity;
+            stage.add(ColourLayer::create(colour, visibleArea().size), visibleArea().origin)->opacity =
+                opacity;
     }
 
     // Steps the stage, and expects what the window shows to be what drawing the frame whole shows.
