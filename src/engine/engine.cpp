@@ -72,7 +72,8 @@ void Engine::draw() {
     const Rect visible = visibleArea();
     const float scale = pixelsPerUnit();
     const Transform toPixels{{scale, 0}, {0, -scale}, Vec2{-visible.left(), visible.top()} * scale};
-    const Rect screen{{}, backends.graphics.pixelSize()};
+    const Size pixels = backends.graphics.pixelSize();
+    const PixelRect screen{0, 0, pixels.width, pixels.height};
     drawing.clear();
     const bool partsExact = backends.graphics.drawsPartsExactly();
     stage.paint({drawing, textures, screen, scale, toPixels, {}, partsExact}, visible);
@@ -103,8 +104,8 @@ void Engine::draw() {
 // A frame that changes only in a small part is drawn only there, into the kept frame, and costs that part
 // and the copy to the window; one that changes more is drawn whole straight into the window, which is the
 // least a frame that changes can cost. Costs are counted in pixels filled.
-void Engine::present(const Rect& screen, std::span<const PixelBox> changed) {
-    const double screenPixels = double(screen.size.width) * screen.size.height;
+void Engine::present(const PixelRect& screen, std::span<const PixelBox> changed) {
+    const double screenPixels = screen.area();
     const double whole = coveredPixels(drawing.quads, screen, std::array{pixelBox(screen)});
     const double inParts = changed.empty() ? whole : coveredPixels(drawing.quads, screen, changed);
     // A frame drawn whole for another reason keeps to the way the last one went.

@@ -78,7 +78,7 @@ public:
 
 private:
     float pixelsPerUnit() const;
-    void present(const Rect& screen, std::span<const PixelBox> changed);
+    void present(const PixelRect& screen, std::span<const PixelBox> changed);
 
     Application& application;
     Size designSize{1, 1};
@@ -88,7 +88,7 @@ private:
     DrawList drawing;
     std::vector<Quad> painted;    // this frame's quads before what is hidden is taken out
     std::vector<Quad> presented;  // the same, of the frame that the window shows
-    Rect presentedScreen;
+    PixelRect presentedScreen;
     uint64_t presentedChanges = 0;
     bool mustDraw = true;
     bool keptHoldsWindow = false;  // the backend's kept frame is the one the window shows

@@ -24,14 +24,14 @@ std::array<Vec2, 4> cornersOf(const Rect& area) {
     return {area.at({0, 1}), area.at({1, 1}), area.at({1, 0}), area.at({0, 0})};
 }
 
-bool liesOutside(const std::array<Vec2, 4>& corners, const Rect& area) {
+bool liesOutside(const std::array<Vec2, 4>& corners, const PixelRect& area) {
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    return right <= area.left() || left >= area.right() || top <= area.bottom() || bottom >= area.top();
+    const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    return right <= area.left || left >= area.right || bottom <= area.top || top >= area.bottom;
 }
 
-float areaOf(const Rect& area) {
-    return area.size.width * area.size.height;
+float areaOf(const PixelRect& area) {
+    return float(area.area());
 }
 
 }  // namespace
@@ -41,31 +41,31 @@ void DrawList::clear() {
     hides.clear();
 }
 
-void DrawList::add(const Quad& quad, const Rect& hidden) {
+void DrawList::add(const Quad& quad, const PixelRect& hidden) {
     quads.push_back(quad);
     hides.push_back(hidden);
 }
 
-void DrawList::dropHidden(const Rect& screen, bool drawsPartsExactly) {
+void DrawList::dropHidden(const PixelRect& screen, bool drawsPartsExactly) {
     const float worthSplitting = areaOf(screen) * kShareWorthSplitting;
-    std::vector<Rect> hiders;
+    std::vector<PixelRect> hiders;
     std::vector<Quad> shown;  // from the top down
-    std::vector<Rect> pieces;
+    std::vector<PixelRect> pieces;
     for (size_t index = quads.size(); index-- > 0;) {
         const Quad& quad = quads[index];
-        const Rect whole = intersection(boundsOf(quad), drawableArea(quad, screen));
-        if (isEmpty(whole) ||
-            std::ranges::any_of(hiders, [&](const Rect& hider) { return hider.contains(whole); }))
+        const PixelRect whole = intersection(boundsOf(quad), drawableArea(quad, screen));
+        if (whole.isEmpty() ||
+            std::ranges::any_of(hiders, [&](const PixelRect& hider) { return hider.contains(whole); }))
             continue;
         if (isUpright(quad) && (drawsPartsExactly || quad.texture == kNoTexture)) {
             // A backdrop half under a panel is drawn only where it shows.
             // Cut from the whole quad, so that an edge that the screen or the clip crops stays where it was.
-            const Rect bounds = boundsOf(quad);
-            const Rect drawable = drawableArea(quad, screen);
+            const PixelRect bounds = boundsOf(quad);
+            const PixelRect drawable = drawableArea(quad, screen);
             pieces.assign(1, bounds);
-            for (const Rect& hider : hiders) carve(pieces, hider, worthSplitting, kMostPieces);
-            for (const Rect& piece : pieces) {
-                if (isEmpty(intersection(piece, drawable))) continue;
+            for (const PixelRect& hider : hiders) carve(pieces, hider, worthSplitting, kMostPieces);
+            for (const PixelRect& piece : pieces) {
+                if (intersection(piece, drawable).isEmpty()) continue;
                 Quad& part = shown.emplace_back(quad);
                 if (piece != bounds) narrowTo(part, piece);
             }
@@ -74,19 +74,19 @@ void DrawList::dropHidden(const Rect& screen, bool drawsPartsExactly) {
         }
         // Renderers round the edges of what they draw their own ways, so a pixel at a hider's edge is drawn
         // from beneath it as well.
-        const Rect& hidden = hides[index];
-        const Rect hider{hidden.origin + Vec2{kEdgeSlack, kEdgeSlack},
-                         {hidden.size.width - 2 * kEdgeSlack, hidden.size.height - 2 * kEdgeSlack}};
-        if (isEmpty(hider)) continue;
+        const PixelRect& hidden = hides[index];
+        const PixelRect hider{hidden.left + kEdgeSlack, hidden.top + kEdgeSlack, hidden.right - kEdgeSlack,
+                              hidden.bottom - kEdgeSlack};
+        if (hider.isEmpty()) continue;
         if (hiders.size() < kMostHiders) {
             hiders.push_back(hider);
-        } else if (Rect& smallest = *std::ranges::min_element(hiders, {}, areaOf);
+        } else if (PixelRect& smallest = *std::ranges::min_element(hiders, {}, areaOf);
                    areaOf(smallest) < areaOf(hider)) {
             smallest = hider;
         }
     }
     quads.assign(shown.rbegin(), shown.rend());
-    hides.assign(quads.size(), Rect{});
+    hides.assign(quads.size(), PixelRect{});
 }
 
 void Painter::fill(const Rect& area, Colour colour) const {
@@ -128,7 +128,7 @@ void Painter::draw(Texture* texture, const std::array<Vec2, 4>& corners, const R
         if (quad.opaque) opaquePart = quad;
     }
 
-    Rect hidden;
+    PixelRect hidden;
     if (opaquePart && isUpright(*opaquePart))
         hidden = intersection(boundsOf(*opaquePart), drawableArea(quad, screen));
     list.add(quad, hidden);

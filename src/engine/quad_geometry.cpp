@@ -47,6 +47,16 @@ double areaOf(const Polygon& polygon) {
 
 }  // namespace
 
+PixelRect intersection(const PixelRect& first, const PixelRect& second) {
+    const PixelRect shared{std::max(first.left, second.left), std::max(first.top, second.top),
+                           std::min(first.right, second.right), std::min(first.bottom, second.bottom)};
+    return shared.isEmpty() ? PixelRect{} : shared;
+}
+
+PixelRect pixelRect(const Rect& upright) {
+    return {upright.left(), upright.origin.y, upright.right(), upright.origin.y + upright.size.height};
+}
+
 Rect intersection(const Rect& first, const Rect& second) {
     const float left = std::max(first.left(), second.left());
     const float low = std::max(first.bottom(), second.bottom());
@@ -60,15 +70,15 @@ bool isEmpty(const Rect& area) {
     return area.size.width <= 0 || area.size.height <= 0;
 }
 
-Rect drawableArea(const Quad& quad, const Rect& screen) {
+PixelRect drawableArea(const Quad& quad, const PixelRect& screen) {
     return quad.clip ? intersection(*quad.clip, screen) : screen;
 }
 
-Rect boundsOf(const Quad& quad) {
+PixelRect boundsOf(const Quad& quad) {
     const auto& [first, second, third, fourth] = quad.corners;
     const auto [left, right] = std::minmax({first.x, second.x, third.x, fourth.x});
-    const auto [low, high] = std::minmax({first.y, second.y, third.y, fourth.y});
-    return {{left, low}, {right - left, high - low}};
+    const auto [top, bottom] = std::minmax({first.y, second.y, third.y, fourth.y});
+    return {left, top, right, bottom};
 }
 
 bool isParallelogram(const Quad& quad) {
@@ -89,7 +99,7 @@ void narrowSource(Quad& quad, const Rect& source) {
     const Vec2 down = bottomLeft - topLeft;
     const auto at = [&](Vec2 point) {
         const float u = (point.x - quad.source.left()) / quad.source.size.width;
-        const float v = (point.y - quad.source.bottom()) / quad.source.size.height;
+        const float v = (point.y - quad.source.origin.y) / quad.source.size.height;
         return topLeft + across * u + down * v;
     };
     const std::array<Vec2, 4> before = quad.corners;
@@ -105,7 +115,7 @@ void narrowSource(Quad& quad, const Rect& source) {
     }
 }
 
-void narrowTo(Quad& quad, const Rect& area) {
+void narrowTo(Quad& quad, const PixelRect& area) {
     const Vec2 origin = quad.corners[0];
     const Vec2 across = quad.corners[1] - origin;
     const Vec2 down = quad.corners[3] - origin;
@@ -116,8 +126,8 @@ void narrowTo(Quad& quad, const Rect& area) {
         return Vec2{std::clamp((offset.x * down.y - offset.y * down.x) / determinant, 0.0F, 1.0F),
                     std::clamp((across.x * offset.y - across.y * offset.x) / determinant, 0.0F, 1.0F)};
     };
-    const Vec2 first = fraction(area.at({0, 0}));
-    const Vec2 second = fraction(area.at({1, 1}));
+    const Vec2 first = fraction({area.left, area.top});
+    const Vec2 second = fraction({area.right, area.bottom});
     const auto [fromU, toU] = std::minmax(first.x, second.x);
     const auto [fromV, toV] = std::minmax(first.y, second.y);
     const Rect& source = quad.source;
@@ -125,29 +135,29 @@ void narrowTo(Quad& quad, const Rect& area) {
     narrowSource(quad, Rect{source.at({fromU, fromV}), {extent.x, extent.y}});
     // Exactly on the cut, which may run along whole pixels.
     for (Vec2& corner : quad.corners) {
-        for (const float x : {area.left(), area.right()})
+        for (const float x : {area.left, area.right})
             if (near(corner.x, x)) corner.x = x;
-        for (const float y : {area.bottom(), area.top()})
+        for (const float y : {area.top, area.bottom})
             if (near(corner.y, y)) corner.y = y;
     }
 }
 
-Rect remainder(const Rect& shown, const Rect& hidden) {
-    float left = shown.left(), right = shown.right(), low = shown.bottom(), high = shown.top();
-    if (hidden.left() <= left && hidden.right() >= right) {
-        if (hidden.bottom() <= low && hidden.top() > low) low = hidden.top();
-        if (hidden.top() >= high && hidden.bottom() < high) high = hidden.bottom();
-    } else if (hidden.bottom() <= low && hidden.top() >= high) {
-        if (hidden.left() <= left && hidden.right() > left) left = hidden.right();
-        if (hidden.right() >= right && hidden.left() < right) right = hidden.left();
+PixelRect remainder(const PixelRect& shown, const PixelRect& hidden) {
+    PixelRect rest = shown;
+    if (hidden.left <= shown.left && hidden.right >= shown.right) {
+        if (hidden.top <= shown.top && hidden.bottom > shown.top) rest.top = hidden.bottom;
+        if (hidden.bottom >= shown.bottom && hidden.top < shown.bottom) rest.bottom = hidden.top;
+    } else if (hidden.top <= shown.top && hidden.bottom >= shown.bottom) {
+        if (hidden.left <= shown.left && hidden.right > shown.left) rest.left = hidden.right;
+        if (hidden.right >= shown.right && hidden.left < shown.right) rest.right = hidden.left;
     }
-    return {{left, low}, {right - left, high - low}};
+    return rest;
 }
 
-void carve(std::vector<Rect>& pieces, const Rect& hider, float worthSplitting, size_t mostPieces) {
+void carve(std::vector<PixelRect>& pieces, const PixelRect& hider, float worthSplitting, size_t mostPieces) {
     for (size_t index = 0; index < pieces.size();) {
-        const Rect piece = pieces[index];
-        if (isEmpty(intersection(piece, hider))) {
+        const PixelRect piece = pieces[index];
+        if (intersection(piece, hider).isEmpty()) {
             ++index;
             continue;
         }
@@ -155,43 +165,39 @@ void carve(std::vector<Rect>& pieces, const Rect& hider, float worthSplitting, s
             pieces.erase(pieces.begin() + std::ptrdiff_t(index));
             continue;
         }
-        if (const Rect rest = remainder(piece, hider); rest != piece) {
+        if (const PixelRect rest = remainder(piece, hider); rest != piece) {
             pieces[index++] = rest;
             continue;
         }
         // Along whole pixels: no pixel's centre lies on such a cut, so every renderer draws each pixel beside
         // it exactly once.
-        const float holeLeft = std::ceil(hider.left()), holeRight = std::floor(hider.right());
-        const float holeLow = std::ceil(hider.bottom()), holeHigh = std::floor(hider.top());
-        const Rect hole =
-            intersection(piece, {{holeLeft, holeLow}, {holeRight - holeLeft, holeHigh - holeLow}});
-        if (hole.size.width * hole.size.height < worthSplitting || pieces.size() + 3 > mostPieces) {
+        const PixelRect hole = intersection(piece, {std::ceil(hider.left), std::ceil(hider.top),
+                                                    std::floor(hider.right), std::floor(hider.bottom)});
+        if (hole.area() < worthSplitting || pieces.size() + 3 > mostPieces) {
             ++index;
             continue;
         }
-        // Across the whole piece on either side of the hole, then beside it.
-        const float left = piece.left(), right = piece.right(), low = piece.bottom(), high = piece.top();
-        const Rect around[] = {
-            {{left, low}, {right - left, hole.bottom() - low}},
-            {{left, hole.top()}, {right - left, high - hole.top()}},
-            {{left, hole.bottom()}, {hole.left() - left, hole.size.height}},
-            {{hole.right(), hole.bottom()}, {right - hole.right(), hole.size.height}},
+        // Across the whole piece above and below the hole, then beside it.
+        const PixelRect around[] = {
+            {piece.left, piece.top, piece.right, hole.top},
+            {piece.left, hole.bottom, piece.right, piece.bottom},
+            {piece.left, hole.top, hole.left, hole.bottom},
+            {hole.right, hole.top, piece.right, hole.bottom},
         };
         pieces.erase(pieces.begin() + std::ptrdiff_t(index));
-        for (const Rect& part : around) {
-            if (!isEmpty(part)) pieces.insert(pieces.begin() + std::ptrdiff_t(index++), part);
+        for (const PixelRect& part : around) {
+            if (!part.isEmpty()) pieces.insert(pieces.begin() + std::ptrdiff_t(index++), part);
         }
     }
 }
 
-PixelBox pixelBox(const Rect& pixels) {
-    // In pixel space the rectangle's origin is its top left, so what Rect calls its bottom is the top row.
-    return {int(std::floor(pixels.left())), int(std::floor(pixels.bottom())), int(std::ceil(pixels.right())),
-            int(std::ceil(pixels.top()))};
+PixelBox pixelBox(const PixelRect& pixels) {
+    return {int(std::floor(pixels.left)), int(std::floor(pixels.top)), int(std::ceil(pixels.right)),
+            int(std::ceil(pixels.bottom))};
 }
 
-Rect rectOf(const PixelBox& box) {
-    return {{box.left, box.top}, {box.width(), box.height()}};
+PixelRect rectOf(const PixelBox& box) {
+    return {float(box.left), float(box.top), float(box.right), float(box.bottom)};
 }
 
 namespace {
@@ -249,14 +255,11 @@ std::optional<size_t> findAhead(std::span<const Quad> quads, size_t from, const 
 // same: only the unpaired ones can change what shows. The pairing is greedy, which may leave a pair unfound
 // and so redraw a little more, never less.
 std::vector<PixelBox> changedArea(std::span<const Quad> before, std::span<const Quad> after,
-                                  const Rect& screen) {
-    const PixelBox whole = pixelBox(screen);
+                                  const PixelRect& screen) {
     std::vector<PixelBox> boxes;
     const auto changed = [&](const Quad& quad) {
-        const PixelBox box = pixelBox(intersection(boundsOf(quad), drawableArea(quad, screen)));
-        const PixelBox onScreen{std::max(box.left, whole.left), std::max(box.top, whole.top),
-                                std::min(box.right, whole.right), std::min(box.bottom, whole.bottom)};
-        if (!onScreen.isEmpty()) addBox(boxes, onScreen);
+        const PixelRect drawn = intersection(boundsOf(quad), drawableArea(quad, screen));
+        if (!drawn.isEmpty()) addBox(boxes, pixelBox(intersection(rectOf(pixelBox(drawn)), screen)));
     };
     size_t old = 0;
     size_t next = 0;
@@ -283,7 +286,7 @@ std::vector<PixelBox> changedArea(std::span<const Quad> before, std::span<const 
     return boxes;
 }
 
-double coveredPixels(std::span<const Quad> quads, const Rect& screen, std::span<const PixelBox> within) {
+double coveredPixels(std::span<const Quad> quads, const PixelRect& screen, std::span<const PixelBox> within) {
     double covered = 0;
     for (const PixelBox& box : within) {
         for (Quad quad : quads) {
@@ -294,22 +297,22 @@ double coveredPixels(std::span<const Quad> quads, const Rect& screen, std::span<
     return covered;
 }
 
-double coveredPixels(const Quad& quad, const Rect& screen) {
-    const Rect area = drawableArea(quad, screen);
-    if (isEmpty(area)) return 0;
+double coveredPixels(const Quad& quad, const PixelRect& screen) {
+    const PixelRect area = drawableArea(quad, screen);
+    if (area.isEmpty()) return 0;
     Polygon polygon(quad.corners.begin(), quad.corners.end());
     polygon = clipAlong(
-        polygon, [&](Vec2 point) { return point.x >= area.left(); },
-        [&](Vec2 from, Vec2 to) { return alongX(from, to, area.left()); });
+        polygon, [&](Vec2 point) { return point.x >= area.left; },
+        [&](Vec2 from, Vec2 to) { return alongX(from, to, area.left); });
     polygon = clipAlong(
-        polygon, [&](Vec2 point) { return point.x <= area.right(); },
-        [&](Vec2 from, Vec2 to) { return alongX(from, to, area.right()); });
+        polygon, [&](Vec2 point) { return point.x <= area.right; },
+        [&](Vec2 from, Vec2 to) { return alongX(from, to, area.right); });
     polygon = clipAlong(
-        polygon, [&](Vec2 point) { return point.y >= area.bottom(); },
-        [&](Vec2 from, Vec2 to) { return alongY(from, to, area.bottom()); });
+        polygon, [&](Vec2 point) { return point.y >= area.top; },
+        [&](Vec2 from, Vec2 to) { return alongY(from, to, area.top); });
     polygon = clipAlong(
-        polygon, [&](Vec2 point) { return point.y <= area.top(); },
-        [&](Vec2 from, Vec2 to) { return alongY(from, to, area.top()); });
+        polygon, [&](Vec2 point) { return point.y <= area.bottom; },
+        [&](Vec2 from, Vec2 to) { return alongY(from, to, area.bottom); });
     return areaOf(polygon);
 }
 

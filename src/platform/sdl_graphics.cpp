@@ -177,8 +177,8 @@ std::array<SDL_Vertex, 4> SdlGraphics::verticesOf(const engine::Quad& quad) {
 std::optional<SDL_Rect> SdlGraphics::clipOf(const engine::Quad& quad) {
     if (!quad.clip) return {};
     const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
-    const auto [origin, size] = *quad.clip;
-    return SDL_Rect{whole(origin.x), whole(origin.y), whole(size.width), whole(size.height)};
+    const engine::PixelRect& clip = *quad.clip;
+    return SDL_Rect{whole(clip.left), whole(clip.top), whole(clip.width()), whole(clip.height())};
 }
 
 engine::FrameTarget SdlGraphics::present(std::span<const engine::Quad> quads, engine::FrameTarget target,
@@ -212,8 +212,8 @@ bool SdlGraphics::landsTexelOnPixel(const engine::Quad& quad, SDL_Texture* textu
     return topLeft.y == topRight.y && topLeft.x == bottomLeft.x &&
            std::abs(topRight.x - topLeft.x - quad.source.size.width * float(width)) < kHairOfAPixel &&
            std::abs(bottomLeft.y - topLeft.y - quad.source.size.height * float(height)) < kHairOfAPixel &&
-           whole(topLeft.x) && whole(topLeft.y) && whole(quad.source.left() * float(width)) &&
-           whole(quad.source.bottom() * float(height));
+           whole(topLeft.x) && whole(topLeft.y) && whole(quad.source.origin.x * float(width)) &&
+           whole(quad.source.origin.y * float(height));
 }
 
 // The filter belongs to the texture, not to a draw, so draws already queued are drawn before it changes.

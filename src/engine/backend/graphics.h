@@ -16,20 +16,27 @@ namespace engine {
 using TextureId = uint32_t;
 inline constexpr TextureId kNoTexture = 0;
 
-// Whole pixels of the window, y down as the window counts them: `top` is the first row, `bottom` the row
-// below the last one.
-struct PixelBox {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
+// Part of the window in pixels, y down as the window counts them: `top` is the edge above the first row,
+// `bottom` the one below the last.
+template <class Unit>
+struct PixelArea {
+    Unit left = 0;
+    Unit top = 0;
+    Unit right = 0;
+    Unit bottom = 0;
 
-    constexpr int width() const { return right - left; }
-    constexpr int height() const { return bottom - top; }
+    constexpr Unit width() const { return right - left; }
+    constexpr Unit height() const { return bottom - top; }
     constexpr bool isEmpty() const { return right <= left || bottom <= top; }
-    constexpr int64_t area() const { return isEmpty() ? 0 : int64_t{width()} * height(); }
-    bool operator==(const PixelBox&) const = default;
+    constexpr double area() const { return isEmpty() ? 0 : double(width()) * double(height()); }
+    // The border counts as inside.
+    constexpr bool contains(const PixelArea& other) const {
+        return other.left >= left && other.right <= right && other.top >= top && other.bottom <= bottom;
+    }
+    bool operator==(const PixelArea&) const = default;
 };
+using PixelRect = PixelArea<float>;
+using PixelBox = PixelArea<int>;  // whole pixels
 
 // Bits a pixel that the application asks of the drawing surface.
 struct SurfaceAttributes {
@@ -65,7 +72,7 @@ struct Quad {
     std::array<Vec2, 4> corners;  // where the source's top left, top right, bottom right and bottom left go
     Rect source;                  // fractions of the texture, from its top left
     Colour colour;                // multiplies the texture
-    std::optional<Rect> clip;
+    std::optional<PixelRect> clip;
     bool opaque = false;  // every pixel it covers is wholly opaque, so it needs no blending
 
     bool operator==(const Quad&) const = default;
@@ -99,7 +106,8 @@ public:
     virtual bool drawsPartsExactly() const { return true; }
     // Shows a frame: black, then the quads in order, into `target`. With boxes, which may only be given when
     // the kept frame holds what the window shows, the frame differs from that only inside them, so only
-    // there is it drawn again. Gives the target it drew into: a backend that cannot keep a frame draws every
+    // there is it drawn again: they share no pixel, and hold every quad that one frame has and the other
+    // has not. Gives the target it drew into: a backend that cannot keep a frame draws every
     // frame whole into the window.
     virtual FrameTarget present(std::span<const Quad> quads, FrameTarget target,
                                 std::span<const PixelBox> within) = 0;
