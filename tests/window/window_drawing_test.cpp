@@ -162,6 +162,41 @@ TEST_F(WindowDrawing, TheSoftwareRendererDrawsEveryChangedFrameWhole) {
     }
 }
 
+// Where every texel lands on one pixel the picture is drawn without filtering, which must look the same; a
+// picture scaled by a hair is always filtered.
+TEST_F(WindowDrawing, APictureLooksTheSameFilteredOrNotWhereverItLands) {
+    {
+        platform::SdlGraphics window{platform::assetsFolder(), harness::kDesignScreen,
+                                     harness::kDesignScreen};
+        harness::EmptyStage stage({.screen = harness::kDesignScreen, .graphics = &window});
+        window.openWindow("Mivu", {});
+        constexpr float kApart = 300;
+        constexpr float kHair = 1.00002F;
+        std::vector<Ref<Node>> pairs;
+        for (const float offset : {0.0F, 0.25F, 0.5F}) {
+            const Vec2 at{200 + offset, 200 + 300 * float(pairs.size()) + offset};
+            pairs.push_back(stage.add(Sprite::create("UI/MainMenu/PlayButton.png"), at));
+            stage.add(Sprite::create("UI/MainMenu/PlayButton.png"), at + Vec2{kApart, 0})->scale = kHair;
+        }
+        stage.step();
+        const std::vector<uint32_t> pixels = windowPixels(window);
+        const auto width = size_t(harness::kDesignScreen.width);
+        for (const Ref<Node>& picture : pairs) {
+            const Rect box = picture->worldBox();
+            std::vector<uint32_t> exact;
+            std::vector<uint32_t> filtered;
+            for (auto y = size_t(harness::kDesignScreen.height - box.top()) - 2;
+                 y < size_t(harness::kDesignScreen.height - box.bottom()) + 2; ++y) {
+                for (auto x = size_t(box.left()) - 2; x < size_t(box.right()) + 2; ++x) {
+                    exact.push_back(pixels[y * width + x]);
+                    filtered.push_back(pixels[y * width + x + size_t(kApart)]);
+                }
+            }
+            EXPECT_LE(largestDifference(exact, filtered), kRounding) << picture->position.x;
+        }
+    }
+}
+
 // The same for every screen of the game, after it has sat for a while blinking, humming or playing.
 TEST_F(WindowDrawing, EveryScreenDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     {
