@@ -101,15 +101,19 @@ void Engine::draw() {
     textures.endFrame();
 }
 
-// A frame that changes only in a small part is drawn only there, into the kept frame, and costs that part
+// A frame that changes only in small parts is drawn only there, into the kept frame, and costs those parts
 // and the copy to the window; one that changes more is drawn whole straight into the window, which is the
 // least a frame that changes can cost. Costs are counted in pixels filled.
 void Engine::present(const PixelRect& screen, std::span<const PixelBox> changed) {
     const double screenPixels = screen.area();
     const double whole = coveredPixels(drawing.quads, screen, std::array{pixelBox(screen)});
     const double inParts = changed.empty() ? whole : coveredPixels(drawing.quads, screen, changed);
-    // A frame drawn whole for another reason keeps to the way the last one went.
-    const bool keep = changed.empty() ? keptHoldsWindow : inParts + screenPixels * kCopyCost < whole;
+    // Filling the kept frame first costs a whole frame and the copy, which pays only when more small changes
+    // follow: so it waits for the second in a row. A frame drawn whole for another reason keeps to the way
+    // the last one went.
+    const bool worth = inParts + screenPixels * kCopyCost < whole;
+    const bool keep = changed.empty() ? keptHoldsWindow : worth && (keptHoldsWindow || lastWasWorthKeeping);
+    if (!changed.empty()) lastWasWorthKeeping = worth;
     const std::span<const PixelBox> within = keep && keptHoldsWindow ? changed : std::span<const PixelBox>{};
     const FrameTarget drawn =
         backends.graphics.present(drawing.quads, keep ? FrameTarget::Kept : FrameTarget::Window, within);

@@ -91,7 +91,8 @@ private:
     PixelRect presentedScreen;
     uint64_t presentedChanges = 0;
     bool mustDraw = true;
-    bool keptHoldsWindow = false;  // the backend's kept frame is the one the window shows
+    bool keptHoldsWindow = false;      // the backend's kept frame is the one the window shows
+    bool lastWasWorthKeeping = false;  // the last frame that changed would have cost less in parts
     FrameStats stats;
 };
 

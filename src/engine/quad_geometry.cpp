@@ -291,7 +291,7 @@ double coveredPixels(std::span<const Quad> quads, const PixelRect& screen, std::
     for (const PixelBox& box : within) {
         for (Quad quad : quads) {
             quad.clip = intersection(drawableArea(quad, screen), rectOf(box));
-            covered += coveredPixels(quad, screen);
+            if (!intersection(boundsOf(quad), *quad.clip).isEmpty()) covered += coveredPixels(quad, screen);
         }
     }
     return covered;
@@ -300,6 +300,7 @@ double coveredPixels(std::span<const Quad> quads, const PixelRect& screen, std::
 double coveredPixels(const Quad& quad, const PixelRect& screen) {
     const PixelRect area = drawableArea(quad, screen);
     if (area.isEmpty()) return 0;
+    if (isUpright(quad)) return intersection(boundsOf(quad), area).area();
     Polygon polygon(quad.corners.begin(), quad.corners.end());
     polygon = clipAlong(
         polygon, [&](Vec2 point) { return point.x >= area.left; },

@@ -65,16 +65,19 @@ TEST(Presenting, AFrameIsDrawnInPartsOnlyWhereThatCostsLessThanDrawingItWhole) {
     EXPECT_EQ(window.target, FrameTarget::Window) << "nothing is kept yet";
     EXPECT_NEAR(whole, 2, 0.01);
 
-    left->position.x += 4;
-    right->position.y -= 4;
-    stage.step();
+    const auto moveBoth = [&] {
+        left->position.x += 4;
+        right->position.y -= 4;
+        stage.step();
+    };
+    moveBoth();
+    EXPECT_EQ(window.target, FrameTarget::Window) << "one small change may be the last";
+    moveBoth();
     EXPECT_EQ(window.target, FrameTarget::Kept);
-    EXPECT_TRUE(window.changed.empty()) << "the kept frame is drawn whole once";
+    EXPECT_TRUE(window.changed.empty()) << "at the second, the kept frame is drawn whole once";
     EXPECT_NEAR(stats.lastFilled, whole + 1, 0.01);
 
-    left->position.x += 4;
-    right->position.y -= 4;
-    stage.step();
+    moveBoth();
     EXPECT_EQ(window.target, FrameTarget::Kept);
     ASSERT_EQ(window.changed.size(), 2) << "the changes lie far apart";
     const Size screen = window.pixelSize();
