@@ -103,12 +103,15 @@ TEST_F(WindowDrawing, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
                 veil->opacity = 0.1F * float(frame);
             }
             stage.step();
-            if (frame > 0 && frame % 2 == 0) {
-                EXPECT_LT(stage.engine().frameStats().lastFilled, 1.5) << "only around the lid, and the copy";
-            }
+            const double inBoxes = stage.engine().frameStats().lastFilled;
             const std::vector<uint32_t> changedOnly = windowPixels(graphics);
             stage.engine().redraw();
             stage.step();
+            // The kept frame is filled at the second change; from then on only boxes around the lid, the
+            // badge and the veil are drawn, and copied, which costs less than the whole frame and the copy.
+            if (frame > 1) {
+                EXPECT_LT(inBoxes, stage.engine().frameStats().lastFilled - 1);
+            }
             const std::vector<uint32_t> whole = windowPixels(graphics);
             EXPECT_EQ(std::ranges::count(whole, 0xFF000000U), 0) << "a seam lets the black through";
             EXPECT_LE(largestDifference(whole, changedOnly), kRounding);
