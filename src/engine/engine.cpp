@@ -84,16 +84,18 @@ void Engine::draw() {
     // A still screen costs only its own work: the window keeps showing what it was last given. A change of
     // scene or dialog is drawn whole without comparing: it changes nearly all of the window, so comparing
     // would be work for nothing.
+    const bool sameScene = stage.changes() == presentedChanges && screen == presentedScreen;
     std::vector<PixelBox> changed;
-    if (!mustDraw && stage.changes() == presentedChanges && screen == presentedScreen) {
-        changed = changedArea(presented, painted, screen);
-        if (changed.empty()) {
-            ++stats.unchanged;
-            textures.endFrame();
-            return;
-        }
+    if (sameScene) changed = changedArea(presented, painted, screen);
+    if (sameScene && changed.empty() && !mustDraw) {
+        ++stats.unchanged;
+        textures.endFrame();
+        return;
     }
-    present(screen, partsExact ? changed : std::vector<PixelBox>{});
+    // Drawn again only because the window lost its picture, the frame is what the kept one already holds.
+    const bool asKept = mustDraw && sameScene && changed.empty();
+    if (mustDraw || !partsExact) changed.clear();
+    present(screen, changed, asKept);
     std::swap(presented, painted);
     presentedChanges = stage.changes();
     presentedScreen = screen;
@@ -104,23 +106,22 @@ void Engine::draw() {
 // A frame that changes only in small parts is drawn only there, into the kept frame, and costs those parts
 // and the copy to the window; one that changes more is drawn whole straight into the window, which is the
 // least a frame that changes can cost. Costs are counted in pixels filled.
-void Engine::present(const PixelRect& screen, std::span<const PixelBox> changed) {
+void Engine::present(const PixelRect& screen, std::span<const PixelBox> changed, bool asKept) {
     const double screenPixels = screen.area();
     const double whole = coveredPixels(drawing.quads, screen, std::array{pixelBox(screen)});
     const double inParts = changed.empty() ? whole : coveredPixels(drawing.quads, screen, changed);
     // Filling the kept frame first costs a whole frame and the copy, which pays only when more small changes
-    // follow: so it waits for the second in a row. A frame drawn whole for another reason keeps to the way
-    // the last one went.
+    // follow: so it waits for the second in a row.
     const bool worth = inParts + screenPixels * kCopyCost < whole;
-    const bool keep = changed.empty() ? keptHoldsWindow : worth && (keptHoldsWindow || lastWasWorthKeeping);
+    const bool keep = !changed.empty() && worth && (keptHoldsWindow || lastWasWorthKeeping);
     if (!changed.empty()) lastWasWorthKeeping = worth;
     const std::span<const PixelBox> within = keep && keptHoldsWindow ? changed : std::span<const PixelBox>{};
     const FrameTarget drawn =
         backends.graphics.present(drawing.quads, keep ? FrameTarget::Kept : FrameTarget::Window, within);
-    keptHoldsWindow = drawn == FrameTarget::Kept;
+    keptHoldsWindow = drawn == FrameTarget::Kept || (asKept && keptHoldsWindow);
     ++stats.presented;
-    stats.lastFilled =
-        ((within.empty() ? whole : inParts) + (keptHoldsWindow ? screenPixels : 0)) / screenPixels;
+    const double copied = drawn == FrameTarget::Kept ? screenPixels : 0;
+    stats.lastFilled = ((within.empty() ? whole : inParts) + copied) / screenPixels;
     stats.filled += stats.lastFilled;
 }
 

@@ -78,7 +78,8 @@ public:
 
 private:
     float pixelsPerUnit() const;
-    void present(const PixelRect& screen, std::span<const PixelBox> changed);
+    // `asKept`: the frame looks as the last one did, which the kept frame may already hold.
+    void present(const PixelRect& screen, std::span<const PixelBox> changed, bool asKept);
 
     Application& application;
     Size designSize{1, 1};

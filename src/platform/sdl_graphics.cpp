@@ -186,14 +186,14 @@ engine::FrameTarget SdlGraphics::present(std::span<const engine::Quad> quads, en
     finishLoading();
     SDL_Texture* into = target == engine::FrameTarget::Kept ? frameKept() : nullptr;
     SDL_SetRenderTarget(renderer.get(), into);
-    if (into && keptIsWhole && !within.empty()) {
+    if (into && keptIsFilled && !within.empty()) {
         for (const engine::PixelBox& box : within)
             drawQuads(quads, SDL_Rect{box.left, box.top, box.width(), box.height()});
     } else {
         drawQuads(quads, std::nullopt);
     }
-    keptIsWhole = into != nullptr;
     if (into) {
+        keptIsFilled = true;
         SDL_SetRenderTarget(renderer.get(), nullptr);
         SDL_RenderSetClipRect(renderer.get(), nullptr);
         SDL_RenderCopy(renderer.get(), into, nullptr, nullptr);
@@ -231,7 +231,7 @@ SDL_Texture* SdlGraphics::frameKept() {
         engine::Size{width, height} == pixels) {
         return kept.get();
     }
-    keptIsWhole = false;
+    keptIsFilled = false;
     kept.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                  int(pixels.width), int(pixels.height)));
     if (kept) {

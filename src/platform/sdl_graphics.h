@@ -34,6 +34,8 @@ public:
     engine::Size windowSize() const;
     // After the window has changed size or display.
     void measure();
+    // After the renderer lost what was drawn into textures.
+    void forgetKeptFrame() { keptIsFilled = false; }
 
     SDL_Renderer* sdlRenderer() const { return renderer.get(); }
 
@@ -69,7 +71,7 @@ private:
     std::unordered_map<engine::TextureId, Handle<SDL_Texture, SDL_DestroyTexture>> textures;
     std::map<engine::TextureId, std::future<Surface>> decoding;
     Handle<SDL_Texture, SDL_DestroyTexture> kept;
-    bool keptIsWhole = false;  // it holds the frame last shown
+    bool keptIsFilled = false;  // drawn whole since it was made or lost
     engine::TextureId lastId = engine::kNoTexture;
 };
 

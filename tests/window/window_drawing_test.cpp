@@ -108,9 +108,9 @@ TEST_F(WindowDrawing, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
             stage.engine().redraw();
             stage.step();
             // The kept frame is filled at the second change; from then on only boxes around the lid, the
-            // badge and the veil are drawn, and copied, which costs less than the whole frame and the copy.
+            // badge and the veil are drawn, and copied, which costs less than drawing the whole frame.
             if (frame > 1) {
-                EXPECT_LT(inBoxes, stage.engine().frameStats().lastFilled - 1);
+                EXPECT_LT(inBoxes, stage.engine().frameStats().lastFilled);
             }
             const std::vector<uint32_t> whole = windowPixels(graphics);
             EXPECT_EQ(std::ranges::count(whole, 0xFF000000U), 0) << "a seam lets the black through";
