@@ -112,11 +112,10 @@ void runPaced(Game& game, double seconds) {
     }
 }
 
-// In the window, untouched. A mini-game plays on by itself. The fill has the copy of a kept frame in it.
-Cost sitUntouched(Game& game, const MeteredWindow& window) {
+// In the window, untouched. A mini-game plays on by itself. The engine's fill has the copy of a kept frame in it.
+Cost sitUntouched(Game& game) {
     runPaced(game, kSettleSeconds);
     const engine::FrameStats before = game.engine().frameStats();
-    const double copiedBefore = window.copied;
     const CpuMeter meter(getpid());
     runPaced(game, kStillSeconds);
     const double cores = meter.cores();
@@ -124,8 +123,7 @@ Cost sitUntouched(Game& game, const MeteredWindow& window) {
     const auto presents = double(after.presented - before.presented);
     return {.cores = cores,
             .presentsPerSecond = presents / kStillSeconds,
-            .fill = presents > 0 ? (after.filled - before.filled + window.copied - copiedBefore) / presents
-                                 : after.lastFilled + window.lastCopied};
+            .fill = presents > 0 ? (after.filled - before.filled) / presents : after.lastFilled};
 }
 
 Row measure(const Stop& stop, MeteredWindow& window) {

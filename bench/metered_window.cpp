@@ -25,18 +25,18 @@ engine::LoadedTexture MeteredWindow::loadMask(const engine::Mask& mask) {
     return SdlGraphics::loadMask(mask);
 }
 
-void MeteredWindow::present(std::span<const engine::Quad> frame, const std::optional<engine::Rect>& changed) {
+engine::FrameTarget MeteredWindow::present(std::span<const engine::Quad> frame, engine::FrameTarget target,
+                                           std::span<const engine::PixelBox> within) {
+    engine::FrameTarget drawn = engine::FrameTarget::Window;
     if (rasterises) {
         // A frame that was not drawn left the window's picture behind.
-        SdlGraphics::present(frame, drewLast ? changed : std::nullopt);
-        // The window draws each frame into a picture kept whole, where it can keep one, and copies that.
-        lastCopied = SDL_RenderTargetSupported(sdlRenderer()) ? 1 : 0;
-        copied += lastCopied;
+        drawn = SdlGraphics::present(frame, target, drewLast ? within : std::span<const engine::PixelBox>{});
     } else {
         finishLoading();
     }
     drewLast = rasterises;
     quads.assign(frame.begin(), frame.end());
+    return drawn;
 }
 
 FrameTimer::FrameTimer(harness::Harness& game) : game(game) {

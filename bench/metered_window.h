@@ -25,17 +25,14 @@ public:
 
     engine::LoadedTexture loadPicture(const std::string& asset) override;
     engine::LoadedTexture loadMask(const engine::Mask& mask) override;
-    void present(std::span<const engine::Quad> frame, const std::optional<engine::Rect>& changed) override;
+    engine::FrameTarget present(std::span<const engine::Quad> frame, engine::FrameTarget target,
+                                std::span<const engine::PixelBox> within) override;
 
     // Forgets what was counted.
     void restart() { uploads = 0; }
 
     bool rasterises = false;
     int uploads = 0;
-    // Screens copied whole from the kept frame to the window, which the engine's fill leaves out: so many
-    // in all, and in the last frame drawn.
-    double copied = 0;
-    double lastCopied = 0;
     std::vector<engine::Quad> quads;  // of the last frame presented
 
 private:

@@ -10,6 +10,9 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
+// What copying the kept frame to the window costs, against filling the window once with the quads.
+constexpr double kCopyCost = 1;
+
 }  // namespace
 
 Engine::Engine(const Backends& backends, Application& application)
@@ -71,38 +74,57 @@ void Engine::draw() {
     const Rect visible = visibleArea();
     const float scale = pixelsPerUnit();
     const Transform toPixels{{scale, 0}, {0, -scale}, Vec2{-visible.left(), visible.top()} * scale};
-    const Rect screen{{}, backends.graphics.pixelSize()};
+    const Size pixels = backends.graphics.pixelSize();
+    const PixelRect screen{0, 0, pixels.width, pixels.height};
     drawing.clear();
-    const bool cutPictures = backends.graphics.drawsPartsExactly();
-    stage.paint({drawing, textures, screen, scale, toPixels, {}, cutPictures}, visible);
+    const bool partsExact = backends.graphics.drawsPartsExactly();
+    stage.paint({drawing, textures, screen, scale, toPixels, {}, partsExact}, visible);
     // What changed is found before hidden parts are cut away, since a moving lid changes the cuts under it.
     painted = drawing.quads;
-    drawing.dropHidden(screen, cutPictures);
+    drawing.dropHidden(screen, partsExact);
 
-    // A still screen costs only its own work: the window keeps showing what it was last given. A screen
-    // where something small moves is drawn again only around it.
-    std::optional<Rect> changed;
-    if (!mustDraw && stage.changes() == presentedChanges && screen == presentedScreen)
-        changed = changedArea(presented, painted, screen);
-    if (changed && isEmpty(*changed)) {
+    // A still screen costs only its own work: the window keeps showing what it was last given. A change of
+    // scene or dialog is drawn whole without comparing: it changes nearly all of the window, so comparing
+    // would be work for nothing.
+    const bool sameScene = stage.changes() == presentedChanges && screen == presentedScreen;
+    std::vector<PixelBox> changed;
+    if (sameScene) changed = changedArea(presented, painted, screen);
+    if (sameScene && changed.empty() && !mustDraw) {
         ++stats.unchanged;
-    } else {
-        backends.graphics.present(drawing.quads, changed);
-        std::swap(presented, painted);
-        presentedChanges = stage.changes();
-        presentedScreen = screen;
-        mustDraw = false;
-        ++stats.presented;
-        const Rect drawn = changed.value_or(screen);
-        stats.lastFilled = 0;
-        for (Quad quad : drawing.quads) {
-            quad.clip = intersection(drawableArea(quad, screen), drawn);
-            stats.lastFilled += coveredPixels(quad, screen);
-        }
-        stats.lastFilled /= double(screen.size.width) * screen.size.height;
-        stats.filled += stats.lastFilled;
+        textures.endFrame();
+        return;
     }
+    // Drawn again only because the window lost its picture, the frame is what the kept one already holds.
+    const bool asKept = mustDraw && sameScene && changed.empty();
+    if (mustDraw || !partsExact) changed.clear();
+    present(screen, changed, asKept);
+    std::swap(presented, painted);
+    presentedChanges = stage.changes();
+    presentedScreen = screen;
+    mustDraw = false;
     textures.endFrame();
+}
+
+// A frame that changes only in small parts is drawn only there, into the kept frame, and costs those parts
+// and the copy to the window; one that changes more is drawn whole straight into the window, which is the
+// least a frame that changes can cost. Costs are counted in pixels filled.
+void Engine::present(const PixelRect& screen, std::span<const PixelBox> changed, bool asKept) {
+    const double screenPixels = screen.area();
+    const double whole = coveredPixels(drawing.quads, screen, std::array{pixelBox(screen)});
+    const double inParts = changed.empty() ? whole : coveredPixels(drawing.quads, screen, changed);
+    // Filling the kept frame first costs a whole frame and the copy, which pays only when more small changes
+    // follow: so it waits for the second in a row.
+    const bool worth = inParts + screenPixels * kCopyCost < whole;
+    const bool keep = !changed.empty() && worth && (keptHoldsWindow || lastWasWorthKeeping);
+    if (!changed.empty()) lastWasWorthKeeping = worth;
+    const std::span<const PixelBox> within = keep && keptHoldsWindow ? changed : std::span<const PixelBox>{};
+    const FrameTarget drawn =
+        backends.graphics.present(drawing.quads, keep ? FrameTarget::Kept : FrameTarget::Window, within);
+    keptHoldsWindow = drawn == FrameTarget::Kept || (asKept && keptHoldsWindow);
+    ++stats.presented;
+    const double copied = drawn == FrameTarget::Kept ? screenPixels : 0;
+    stats.lastFilled = ((within.empty() ? whole : inParts) + copied) / screenPixels;
+    stats.filled += stats.lastFilled;
 }
 
 void Engine::enterBackground() {

@@ -10,8 +10,9 @@ namespace engine {
 struct FrameStats {
     uint64_t presented = 0;  // frames drawn and shown
     uint64_t unchanged = 0;  // frames that would have shown what the window showed, so were not drawn
-    double lastFilled = 0;   // pixels that the last frame shown filled, in screens
-    double filled = 0;       // the same, over every frame shown
+    double lastFilled =
+        0;              // pixels that the last frame shown wrote, the copy of a kept frame too, in screens
+    double filled = 0;  // the same, over every frame shown
 };
 
 // Everything that differs between a desktop, a phone and a test.
@@ -77,6 +78,8 @@ public:
 
 private:
     float pixelsPerUnit() const;
+    // `asKept`: the frame looks as the last one did, which the kept frame may already hold.
+    void present(const PixelRect& screen, std::span<const PixelBox> changed, bool asKept);
 
     Application& application;
     Size designSize{1, 1};
@@ -86,9 +89,11 @@ private:
     DrawList drawing;
     std::vector<Quad> painted;    // this frame's quads before what is hidden is taken out
     std::vector<Quad> presented;  // the same, of the frame that the window shows
-    Rect presentedScreen;
+    PixelRect presentedScreen;
     uint64_t presentedChanges = 0;
     bool mustDraw = true;
+    bool keptHoldsWindow = false;      // the backend's kept frame is the one the window shows
+    bool lastWasWorthKeeping = false;  // the last frame that changed would have cost less in parts
     FrameStats stats;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/action.h"
 #include "engine/painter.h"
+#include "engine/quad_geometry.h"
 
 namespace engine {
 
@@ -94,7 +95,7 @@ void Node::paint(Painter painter) const {
         painter.toPixels =
             painter.toPixels * Transform{{drawnScale, 0}, {0, drawnScale}, size.centre() * (1 - drawnScale)};
     }
-    if (clipsChildren) painter.clip = painter.toPixels.apply(Rect{{}, size});
+    if (clipsChildren) painter.clip = pixelRect(painter.toPixels.apply(Rect{{}, size}));
 
     auto child = childNodes.begin();
     for (; child != childNodes.end() && (*child)->zOrder < 0; ++child) (*child)->paint(painter);

@@ -24,55 +24,14 @@ std::array<Vec2, 4> cornersOf(const Rect& area) {
     return {area.at({0, 1}), area.at({1, 1}), area.at({1, 0}), area.at({0, 0})};
 }
 
-bool liesOutside(const std::array<Vec2, 4>& corners, const Rect& area) {
+bool liesOutside(const std::array<Vec2, 4>& corners, const PixelRect& area) {
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    return right <= area.left() || left >= area.right() || top <= area.bottom() || bottom >= area.top();
+    const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    return right <= area.left || left >= area.right || bottom <= area.top || top >= area.bottom;
 }
 
-float areaOf(const Rect& area) {
-    return area.size.width * area.size.height;
-}
-
-// Takes what `hider` covers out of the pieces. A piece that loses a band across it shrinks. One with a hole
-// worth the extra quads is split around the hole, along whole pixels: no pixel's centre lies on such a cut,
-// so every renderer draws each pixel beside it exactly once.
-void carve(std::vector<Rect>& pieces, const Rect& hider, float worthSplitting) {
-    for (size_t index = 0; index < pieces.size();) {
-        const Rect piece = pieces[index];
-        if (isEmpty(intersection(piece, hider))) {
-            ++index;
-            continue;
-        }
-        if (hider.contains(piece)) {
-            pieces.erase(pieces.begin() + std::ptrdiff_t(index));
-            continue;
-        }
-        if (const Rect rest = remainder(piece, hider); rest != piece) {
-            pieces[index++] = rest;
-            continue;
-        }
-        const float holeLeft = std::ceil(hider.left()), holeRight = std::floor(hider.right());
-        const float holeLow = std::ceil(hider.bottom()), holeHigh = std::floor(hider.top());
-        const Rect hole =
-            intersection(piece, {{holeLeft, holeLow}, {holeRight - holeLeft, holeHigh - holeLow}});
-        if (areaOf(hole) < worthSplitting || pieces.size() + 3 > kMostPieces) {
-            ++index;
-            continue;
-        }
-        // Above and below the hole across the whole piece, then beside it.
-        const float left = piece.left(), right = piece.right(), low = piece.bottom(), high = piece.top();
-        const Rect around[] = {
-            {{left, low}, {right - left, hole.bottom() - low}},
-            {{left, hole.top()}, {right - left, high - hole.top()}},
-            {{left, hole.bottom()}, {hole.left() - left, hole.size.height}},
-            {{hole.right(), hole.bottom()}, {right - hole.right(), hole.size.height}},
-        };
-        pieces.erase(pieces.begin() + std::ptrdiff_t(index));
-        for (const Rect& part : around) {
-            if (!isEmpty(part)) pieces.insert(pieces.begin() + std::ptrdiff_t(index++), part);
-        }
-    }
+float areaOf(const PixelRect& area) {
+    return float(area.area());
 }
 
 }  // namespace
@@ -82,31 +41,31 @@ void DrawList::clear() {
     hides.clear();
 }
 
-void DrawList::add(const Quad& quad, const Rect& hidden) {
+void DrawList::add(const Quad& quad, const PixelRect& hidden) {
     quads.push_back(quad);
     hides.push_back(hidden);
 }
 
-void DrawList::dropHidden(const Rect& screen, bool cutPictures) {
+void DrawList::dropHidden(const PixelRect& screen, bool drawsPartsExactly) {
     const float worthSplitting = areaOf(screen) * kShareWorthSplitting;
-    std::vector<Rect> hiders;
+    std::vector<PixelRect> hiders;
     std::vector<Quad> shown;  // from the top down
-    std::vector<Rect> pieces;
+    std::vector<PixelRect> pieces;
     for (size_t index = quads.size(); index-- > 0;) {
         const Quad& quad = quads[index];
-        const Rect whole = intersection(boundsOf(quad), drawableArea(quad, screen));
-        if (isEmpty(whole) ||
-            std::ranges::any_of(hiders, [&](const Rect& hider) { return hider.contains(whole); }))
+        const PixelRect whole = intersection(boundsOf(quad), drawableArea(quad, screen));
+        if (whole.isEmpty() ||
+            std::ranges::any_of(hiders, [&](const PixelRect& hider) { return hider.contains(whole); }))
             continue;
-        if (isUpright(quad) && (cutPictures || quad.texture == kNoTexture)) {
+        if (isUpright(quad) && (drawsPartsExactly || quad.texture == kNoTexture)) {
             // A backdrop half under a panel is drawn only where it shows.
             // Cut from the whole quad, so that an edge that the screen or the clip crops stays where it was.
-            const Rect bounds = boundsOf(quad);
-            const Rect drawable = drawableArea(quad, screen);
+            const PixelRect bounds = boundsOf(quad);
+            const PixelRect drawable = drawableArea(quad, screen);
             pieces.assign(1, bounds);
-            for (const Rect& hider : hiders) carve(pieces, hider, worthSplitting);
-            for (const Rect& piece : pieces) {
-                if (isEmpty(intersection(piece, drawable))) continue;
+            for (const PixelRect& hider : hiders) carve(pieces, hider, worthSplitting, kMostPieces);
+            for (const PixelRect& piece : pieces) {
+                if (intersection(piece, drawable).isEmpty()) continue;
                 Quad& part = shown.emplace_back(quad);
                 if (piece != bounds) narrowTo(part, piece);
             }
@@ -115,19 +74,19 @@ void DrawList::dropHidden(const Rect& screen, bool cutPictures) {
         }
         // Renderers round the edges of what they draw their own ways, so a pixel at a hider's edge is drawn
         // from beneath it as well.
-        const Rect& hidden = hides[index];
-        const Rect hider{hidden.origin + Vec2{kEdgeSlack, kEdgeSlack},
-                         {hidden.size.width - 2 * kEdgeSlack, hidden.size.height - 2 * kEdgeSlack}};
-        if (isEmpty(hider)) continue;
+        const PixelRect& hidden = hides[index];
+        const PixelRect hider{hidden.left + kEdgeSlack, hidden.top + kEdgeSlack, hidden.right - kEdgeSlack,
+                              hidden.bottom - kEdgeSlack};
+        if (hider.isEmpty()) continue;
         if (hiders.size() < kMostHiders) {
             hiders.push_back(hider);
-        } else if (Rect& smallest = *std::ranges::min_element(hiders, {}, areaOf);
+        } else if (PixelRect& smallest = *std::ranges::min_element(hiders, {}, areaOf);
                    areaOf(smallest) < areaOf(hider)) {
             smallest = hider;
         }
     }
     quads.assign(shown.rbegin(), shown.rend());
-    hides.assign(quads.size(), Rect{});
+    hides.assign(quads.size(), PixelRect{});
 }
 
 void Painter::fill(const Rect& area, Colour colour) const {
@@ -157,7 +116,7 @@ void Painter::draw(Texture* texture, const std::array<Vec2, 4>& corners, const R
         const Rect drawn = intersection(source, coverage.drawn);
         if (isEmpty(drawn)) return;
         // The corners of any other shape are not where a part of the source would land.
-        if (cutPictures && !coverage.drawn.contains(source) && isParallelogram(quad))
+        if (drawsPartsExactly && !coverage.drawn.contains(source) && isParallelogram(quad))
             narrowSource(quad, drawn);
         quad.opaque = colour.a == kOpaqueAlpha && coverage.opaque.contains(quad.source);
         if (const Rect hiding = intersection(quad.source, coverage.opaque);
@@ -169,7 +128,7 @@ void Painter::draw(Texture* texture, const std::array<Vec2, 4>& corners, const R
         if (quad.opaque) opaquePart = quad;
     }
 
-    Rect hidden;
+    PixelRect hidden;
     if (opaquePart && isUpright(*opaquePart))
         hidden = intersection(boundsOf(*opaquePart), drawableArea(quad, screen));
     list.add(quad, hidden);

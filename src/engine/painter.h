@@ -11,24 +11,25 @@ struct Texture;
 // A frame's quads in the order they are drawn, each with the part of the screen that it wholly hides.
 struct DrawList {
     std::vector<Quad> quads;
-    std::vector<Rect> hides;  // pixels, upright; of no size where it hides nothing
+    std::vector<PixelRect> hides;  // of no size where it hides nothing
 
     void clear();
-    void add(const Quad& quad, const Rect& hidden);
+    void add(const Quad& quad, const PixelRect& hidden);
     // Takes out each quad that the later ones wholly hide, or that falls outside the screen, and cuts away
-    // what they hide of the others, of pictures too where `cutPictures`. The frame shows the same.
-    void dropHidden(const Rect& screen, bool cutPictures);
+    // what they hide of the others, of pictures too where the backend `drawsPartsExactly`. The frame shows
+    // the same.
+    void dropHidden(const PixelRect& screen, bool drawsPartsExactly);
 };
 
 // Turns what a node draws, in its own coordinates, into the frame's quads. Passed by value down the tree.
 struct Painter {
     DrawList& list;
     TextureCache& textures;
-    Rect screen;
+    PixelRect screen;
     float pixelsPerUnit;
     Transform toPixels;
-    std::optional<Rect> clip;
-    bool cutPictures = true;  // a quad may show only the part of its picture that is drawn
+    std::optional<PixelRect> clip;
+    bool drawsPartsExactly = true;  // as the backend does: a quad may show only the drawn part of its picture
 
     void fill(const Rect& area, Colour colour) const;
     void draw(const SpriteFrame& frame, Colour colour) const;

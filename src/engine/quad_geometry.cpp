@@ -1,6 +1,7 @@
 #include "engine/quad_geometry.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -46,6 +47,16 @@ double areaOf(const Polygon& polygon) {
 
 }  // namespace
 
+PixelRect intersection(const PixelRect& first, const PixelRect& second) {
+    const PixelRect shared{std::max(first.left, second.left), std::max(first.top, second.top),
+                           std::min(first.right, second.right), std::min(first.bottom, second.bottom)};
+    return shared.isEmpty() ? PixelRect{} : shared;
+}
+
+PixelRect pixelRect(const Rect& upright) {
+    return {upright.left(), upright.origin.y, upright.right(), upright.origin.y + upright.size.height};
+}
+
 Rect intersection(const Rect& first, const Rect& second) {
     const float left = std::max(first.left(), second.left());
     const float low = std::max(first.bottom(), second.bottom());
@@ -59,15 +70,15 @@ bool isEmpty(const Rect& area) {
     return area.size.width <= 0 || area.size.height <= 0;
 }
 
-Rect drawableArea(const Quad& quad, const Rect& screen) {
+PixelRect drawableArea(const Quad& quad, const PixelRect& screen) {
     return quad.clip ? intersection(*quad.clip, screen) : screen;
 }
 
-Rect boundsOf(const Quad& quad) {
+PixelRect boundsOf(const Quad& quad) {
     const auto& [first, second, third, fourth] = quad.corners;
     const auto [left, right] = std::minmax({first.x, second.x, third.x, fourth.x});
-    const auto [low, high] = std::minmax({first.y, second.y, third.y, fourth.y});
-    return {{left, low}, {right - left, high - low}};
+    const auto [top, bottom] = std::minmax({first.y, second.y, third.y, fourth.y});
+    return {left, top, right, bottom};
 }
 
 bool isParallelogram(const Quad& quad) {
@@ -88,7 +99,7 @@ void narrowSource(Quad& quad, const Rect& source) {
     const Vec2 down = bottomLeft - topLeft;
     const auto at = [&](Vec2 point) {
         const float u = (point.x - quad.source.left()) / quad.source.size.width;
-        const float v = (point.y - quad.source.bottom()) / quad.source.size.height;
+        const float v = (point.y - quad.source.origin.y) / quad.source.size.height;
         return topLeft + across * u + down * v;
     };
     const std::array<Vec2, 4> before = quad.corners;
@@ -104,7 +115,7 @@ void narrowSource(Quad& quad, const Rect& source) {
     }
 }
 
-void narrowTo(Quad& quad, const Rect& area) {
+void narrowTo(Quad& quad, const PixelRect& area) {
     const Vec2 origin = quad.corners[0];
     const Vec2 across = quad.corners[1] - origin;
     const Vec2 down = quad.corners[3] - origin;
@@ -115,8 +126,8 @@ void narrowTo(Quad& quad, const Rect& area) {
         return Vec2{std::clamp((offset.x * down.y - offset.y * down.x) / determinant, 0.0F, 1.0F),
                     std::clamp((across.x * offset.y - across.y * offset.x) / determinant, 0.0F, 1.0F)};
     };
-    const Vec2 first = fraction(area.at({0, 0}));
-    const Vec2 second = fraction(area.at({1, 1}));
+    const Vec2 first = fraction({area.left, area.top});
+    const Vec2 second = fraction({area.right, area.bottom});
     const auto [fromU, toU] = std::minmax(first.x, second.x);
     const auto [fromV, toV] = std::minmax(first.y, second.y);
     const Rect& source = quad.source;
@@ -124,67 +135,185 @@ void narrowTo(Quad& quad, const Rect& area) {
     narrowSource(quad, Rect{source.at({fromU, fromV}), {extent.x, extent.y}});
     // Exactly on the cut, which may run along whole pixels.
     for (Vec2& corner : quad.corners) {
-        for (const float x : {area.left(), area.right()})
+        for (const float x : {area.left, area.right})
             if (near(corner.x, x)) corner.x = x;
-        for (const float y : {area.bottom(), area.top()})
+        for (const float y : {area.top, area.bottom})
             if (near(corner.y, y)) corner.y = y;
     }
 }
 
-Rect remainder(const Rect& shown, const Rect& hidden) {
-    float left = shown.left(), right = shown.right(), low = shown.bottom(), high = shown.top();
-    if (hidden.left() <= left && hidden.right() >= right) {
-        if (hidden.bottom() <= low && hidden.top() > low) low = hidden.top();
-        if (hidden.top() >= high && hidden.bottom() < high) high = hidden.bottom();
-    } else if (hidden.bottom() <= low && hidden.top() >= high) {
-        if (hidden.left() <= left && hidden.right() > left) left = hidden.right();
-        if (hidden.right() >= right && hidden.left() < right) right = hidden.left();
+PixelRect remainder(const PixelRect& shown, const PixelRect& hidden) {
+    PixelRect rest = shown;
+    if (hidden.left <= shown.left && hidden.right >= shown.right) {
+        if (hidden.top <= shown.top && hidden.bottom > shown.top) rest.top = hidden.bottom;
+        if (hidden.bottom >= shown.bottom && hidden.top < shown.bottom) rest.bottom = hidden.top;
+    } else if (hidden.top <= shown.top && hidden.bottom >= shown.bottom) {
+        if (hidden.left <= shown.left && hidden.right > shown.left) rest.left = hidden.right;
+        if (hidden.right >= shown.right && hidden.left < shown.right) rest.right = hidden.left;
     }
-    return {{left, low}, {right - left, high - low}};
+    return rest;
 }
 
-// Quads that both lists begin or end with draw the same pixels in both, so only those between can differ.
-Rect changedArea(std::span<const Quad> before, std::span<const Quad> after, const Rect& screen) {
-    size_t first = 0;
-    while (first < before.size() && first < after.size() && before[first] == after[first]) ++first;
-    size_t last = 0;
-    while (last < before.size() - first && last < after.size() - first &&
-           before[before.size() - 1 - last] == after[after.size() - 1 - last]) {
-        ++last;
-    }
-    float left = screen.right(), low = screen.top(), right = screen.left(), high = screen.bottom();
-    for (const std::span<const Quad> quads : {before, after}) {
-        for (const Quad& quad : quads.subspan(first, quads.size() - first - last)) {
-            const Rect area = intersection(boundsOf(quad), drawableArea(quad, screen));
-            if (isEmpty(area)) continue;
-            left = std::min(left, area.left());
-            low = std::min(low, area.bottom());
-            right = std::max(right, area.right());
-            high = std::max(high, area.top());
+void carve(std::vector<PixelRect>& pieces, const PixelRect& hider, float worthSplitting, size_t mostPieces) {
+    for (size_t index = 0; index < pieces.size();) {
+        const PixelRect piece = pieces[index];
+        if (intersection(piece, hider).isEmpty()) {
+            ++index;
+            continue;
+        }
+        if (hider.contains(piece)) {
+            pieces.erase(pieces.begin() + std::ptrdiff_t(index));
+            continue;
+        }
+        if (const PixelRect rest = remainder(piece, hider); rest != piece) {
+            pieces[index++] = rest;
+            continue;
+        }
+        // Along whole pixels: no pixel's centre lies on such a cut, so every renderer draws each pixel beside
+        // it exactly once.
+        const PixelRect hole = intersection(piece, {std::ceil(hider.left), std::ceil(hider.top),
+                                                    std::floor(hider.right), std::floor(hider.bottom)});
+        if (hole.area() < worthSplitting || pieces.size() + 3 > mostPieces) {
+            ++index;
+            continue;
+        }
+        // Across the whole piece above and below the hole, then beside it.
+        const PixelRect around[] = {
+            {piece.left, piece.top, piece.right, hole.top},
+            {piece.left, hole.bottom, piece.right, piece.bottom},
+            {piece.left, hole.top, hole.left, hole.bottom},
+            {hole.right, hole.top, piece.right, hole.bottom},
+        };
+        pieces.erase(pieces.begin() + std::ptrdiff_t(index));
+        for (const PixelRect& part : around) {
+            if (!part.isEmpty()) pieces.insert(pieces.begin() + std::ptrdiff_t(index++), part);
         }
     }
-    if (right <= left || high <= low) return {};
-    left = std::floor(left);
-    low = std::floor(low);
-    return intersection({{left, low}, {std::ceil(right) - left, std::ceil(high) - low}}, screen);
 }
 
-double coveredPixels(const Quad& quad, const Rect& screen) {
-    const Rect area = drawableArea(quad, screen);
-    if (isEmpty(area)) return 0;
+PixelBox pixelBox(const PixelRect& pixels) {
+    return {int(std::floor(pixels.left)), int(std::floor(pixels.top)), int(std::ceil(pixels.right)),
+            int(std::ceil(pixels.bottom))};
+}
+
+PixelRect rectOf(const PixelBox& box) {
+    return {float(box.left), float(box.top), float(box.right), float(box.bottom)};
+}
+
+namespace {
+
+// Each box costs every quad that crosses it once more, so a frame is redrawn in a few at most.
+constexpr size_t kMostBoxes = 4;
+// Two boxes become one where the box around both would add fewer pixels than this.
+constexpr int64_t kPixelsWorthABox = 64 * 64;
+// How far down the other list a quad is looked for before it is taken for changed.
+constexpr size_t kLookAhead = 32;
+
+PixelBox around(const PixelBox& first, const PixelBox& second) {
+    return {std::min(first.left, second.left), std::min(first.top, second.top),
+            std::max(first.right, second.right), std::max(first.bottom, second.bottom)};
+}
+
+bool overlap(const PixelBox& first, const PixelBox& second) {
+    return first.left < second.right && second.left < first.right && first.top < second.bottom &&
+           second.top < first.bottom;
+}
+
+// The pixels that joining two boxes adds.
+int64_t waste(const PixelBox& first, const PixelBox& second) {
+    return around(first, second).area() - first.area() - second.area();
+}
+
+// Adds a box to others that share no pixel, joining it to those it overlaps or lies close to.
+void addBox(std::vector<PixelBox>& boxes, PixelBox box) {
+    for (;;) {
+        auto joined = std::ranges::find_if(boxes, [&](const PixelBox& other) {
+            return overlap(other, box) || waste(other, box) < kPixelsWorthABox;
+        });
+        if (joined == boxes.end() && boxes.size() < kMostBoxes) break;
+        if (joined == boxes.end())
+            joined =
+                std::ranges::min_element(boxes, {}, [&](const PixelBox& other) { return waste(other, box); });
+        box = around(*joined, box);
+        boxes.erase(joined);
+    }
+    boxes.push_back(box);
+}
+
+// Where in the next `kLookAhead` quads of the list from `from` on the quad is, as a distance from there.
+std::optional<size_t> findAhead(std::span<const Quad> quads, size_t from, const Quad& quad) {
+    for (size_t at = from; at < std::min(quads.size(), from + kLookAhead); ++at) {
+        if (quads[at] == quad) return at - from;
+    }
+    return {};
+}
+
+}  // namespace
+
+// Quads of the two lists are paired when they are equal, in the order of the lists. A pixel that no quad
+// without a pair covers has the same quads drawn over it in the same order in both frames, so it looks the
+// same: only the unpaired ones can change what shows. The pairing is greedy, which may leave a pair unfound
+// and so redraw a little more, never less.
+std::vector<PixelBox> changedArea(std::span<const Quad> before, std::span<const Quad> after,
+                                  const PixelRect& screen) {
+    std::vector<PixelBox> boxes;
+    const auto changed = [&](const Quad& quad) {
+        const PixelRect drawn = intersection(boundsOf(quad), drawableArea(quad, screen));
+        if (!drawn.isEmpty()) addBox(boxes, pixelBox(intersection(rectOf(pixelBox(drawn)), screen)));
+    };
+    size_t old = 0;
+    size_t next = 0;
+    while (old < before.size() && next < after.size()) {
+        if (before[old] == after[next]) {
+            ++old;
+            ++next;
+            continue;
+        }
+        // The one of them found sooner in the other list is kept, and what lies before it there is new.
+        const std::optional<size_t> oldLater = findAhead(after, next + 1, before[old]);
+        const std::optional<size_t> nextLater = findAhead(before, old + 1, after[next]);
+        if (oldLater && (!nextLater || *oldLater <= *nextLater)) {
+            changed(after[next++]);
+        } else if (nextLater) {
+            changed(before[old++]);
+        } else {
+            changed(before[old++]);
+            changed(after[next++]);
+        }
+    }
+    for (const Quad& quad : before.subspan(old)) changed(quad);
+    for (const Quad& quad : after.subspan(next)) changed(quad);
+    return boxes;
+}
+
+double coveredPixels(std::span<const Quad> quads, const PixelRect& screen, std::span<const PixelBox> within) {
+    double covered = 0;
+    for (const PixelBox& box : within) {
+        for (Quad quad : quads) {
+            quad.clip = intersection(drawableArea(quad, screen), rectOf(box));
+            if (!intersection(boundsOf(quad), *quad.clip).isEmpty()) covered += coveredPixels(quad, screen);
+        }
+    }
+    return covered;
+}
+
+double coveredPixels(const Quad& quad, const PixelRect& screen) {
+    const PixelRect area = drawableArea(quad, screen);
+    if (area.isEmpty()) return 0;
+    if (isUpright(quad)) return intersection(boundsOf(quad), area).area();
     Polygon polygon(quad.corners.begin(), quad.corners.end());
     polygon = clipAlong(
-        polygon, [&](Vec2 point) { return point.x >= area.left(); },
-        [&](Vec2 from, Vec2 to) { return alongX(from, to, area.left()); });
+        polygon, [&](Vec2 point) { return point.x >= area.left; },
+        [&](Vec2 from, Vec2 to) { return alongX(from, to, area.left); });
     polygon = clipAlong(
-        polygon, [&](Vec2 point) { return point.x <= area.right(); },
-        [&](Vec2 from, Vec2 to) { return alongX(from, to, area.right()); });
+        polygon, [&](Vec2 point) { return point.x <= area.right; },
+        [&](Vec2 from, Vec2 to) { return alongX(from, to, area.right); });
     polygon = clipAlong(
-        polygon, [&](Vec2 point) { return point.y >= area.bottom(); },
-        [&](Vec2 from, Vec2 to) { return alongY(from, to, area.bottom()); });
+        polygon, [&](Vec2 point) { return point.y >= area.top; },
+        [&](Vec2 from, Vec2 to) { return alongY(from, to, area.top); });
     polygon = clipAlong(
-        polygon, [&](Vec2 point) { return point.y <= area.top(); },
-        [&](Vec2 from, Vec2 to) { return alongY(from, to, area.top()); });
+        polygon, [&](Vec2 point) { return point.y <= area.bottom; },
+        [&](Vec2 from, Vec2 to) { return alongY(from, to, area.bottom); });
     return areaOf(polygon);
 }
 

@@ -1,18 +1,22 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/backend/graphics.h"
 
 namespace engine {
 
-// Where a quad may draw: the screen, within its clip. Pixels, y down.
-Rect drawableArea(const Quad& quad, const Rect& screen);
+// Where a quad may draw: the screen, within its clip.
+PixelRect drawableArea(const Quad& quad, const PixelRect& screen);
 // The upright box around the quad's corners.
-Rect boundsOf(const Quad& quad);
+PixelRect boundsOf(const Quad& quad);
 // Rectangles that share no area give one of no size.
+PixelRect intersection(const PixelRect& first, const PixelRect& second);
 Rect intersection(const Rect& first, const Rect& second);
 bool isEmpty(const Rect& area);
+// The box that `Transform::apply` gives around a rectangle turned into pixels, whose origin is its top left.
+PixelRect pixelRect(const Rect& upright);
 // Whether the corners are those of a rectangle's image under a linear map, as they are for every node.
 bool isParallelogram(const Quad& quad);
 // Whether its sides are upright and level.
@@ -20,13 +24,22 @@ bool isUpright(const Quad& quad);
 // Narrows a parallelogram to part of its source, keeping where each texel lands.
 void narrowSource(Quad& quad, const Rect& source);
 // Narrows an upright quad to the part of it that lands within `area`.
-void narrowTo(Quad& quad, const Rect& area);
+void narrowTo(Quad& quad, const PixelRect& area);
 // What is left of `shown` once `hidden` is taken away, where that is a rectangle; otherwise `shown`.
-Rect remainder(const Rect& shown, const Rect& hidden);
-// The whole pixels in which one list of quads may look different from another; of no size where they are
-// the same.
-Rect changedArea(std::span<const Quad> before, std::span<const Quad> after, const Rect& screen);
+PixelRect remainder(const PixelRect& shown, const PixelRect& hidden);
+// Takes what `hider` covers out of the pieces. A piece that loses a band across it shrinks. One with a hole
+// of at least `worthSplitting` square pixels is split around it into at most `mostPieces` pieces in all.
+void carve(std::vector<PixelRect>& pieces, const PixelRect& hider, float worthSplitting, size_t mostPieces);
+// The whole pixels that a rectangle touches; and the other way.
+PixelBox pixelBox(const PixelRect& pixels);
+PixelRect rectOf(const PixelBox& box);
+// The whole pixels in which one list of quads may look different from another, as a few boxes that share no
+// pixel; none where they are the same.
+std::vector<PixelBox> changedArea(std::span<const Quad> before, std::span<const Quad> after,
+                                  const PixelRect& screen);
 // Pixels that the quad covers on the screen.
-double coveredPixels(const Quad& quad, const Rect& screen);
+double coveredPixels(const Quad& quad, const PixelRect& screen);
+// Pixels that drawing the quads only inside the boxes fills.
+double coveredPixels(std::span<const Quad> quads, const PixelRect& screen, std::span<const PixelBox> within);
 
 }  // namespace engine

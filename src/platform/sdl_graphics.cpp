@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/complain.h"
 #include "platform/png_size.h"
@@ -19,6 +20,8 @@ constexpr float kHiDpiDensity = 2;
 constexpr const char* kHiDpiFolder = "2x";
 constexpr const char* kIcon = "Icon.png";
 constexpr std::string_view kSoftwareRenderer = "software";
+// Far below what could move a texel to another pixel.
+constexpr float kHairOfAPixel = 1e-3F;
 
 // SDL falls back on drivers that draw nowhere. Nobody can play in those, unless they asked for one.
 bool hasDisplay() {
@@ -210,30 +213,51 @@ std::array<SDL_Vertex, 4> SdlGraphics::verticesOf(const engine::Quad& quad) {
 std::optional<SDL_Rect> SdlGraphics::clipOf(const engine::Quad& quad) {
     if (!quad.clip) return {};
     const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
-    const auto [origin, size] = *quad.clip;
-    return SDL_Rect{whole(origin.x), whole(origin.y), whole(size.width), whole(size.height)};
+    const engine::PixelRect& clip = *quad.clip;
+    return SDL_Rect{whole(clip.left), whole(clip.top), whole(clip.width()), whole(clip.height())};
 }
 
-// Redrawing the window only where the frame changed needs a frame that stays: the window's own buffers may
-// come back with anything in them. So the frame is drawn into a picture of the window's size, and that is
-// copied to the window, which costs about as much as filling it once.
-void SdlGraphics::present(std::span<const engine::Quad> quads, const std::optional<engine::Rect>& changed) {
+engine::FrameTarget SdlGraphics::present(std::span<const engine::Quad> quads, engine::FrameTarget target,
+                                         std::span<const engine::PixelBox> within) {
     finishLoading();
-    SDL_Texture* target = frameKept();
-    SDL_SetRenderTarget(renderer.get(), target);
-    std::optional<SDL_Rect> within;
-    if (target && keptIsWhole && changed) {
-        within = SDL_Rect{int(changed->left()), int(changed->bottom()), int(changed->size.width),
-                          int(changed->size.height)};
+    SDL_Texture* into = target == engine::FrameTarget::Kept ? frameKept() : nullptr;
+    SDL_SetRenderTarget(renderer.get(), into);
+    if (into && keptIsFilled && !within.empty()) {
+        for (const engine::PixelBox& box : within)
+            drawQuads(quads, SDL_Rect{box.left, box.top, box.width(), box.height()});
+    } else {
+        drawQuads(quads, std::nullopt);
     }
-    drawQuads(quads, within);
-    keptIsWhole = target != nullptr;
-    if (target) {
+    if (into) {
+        keptIsFilled = true;
         SDL_SetRenderTarget(renderer.get(), nullptr);
         SDL_RenderSetClipRect(renderer.get(), nullptr);
-        SDL_RenderCopy(renderer.get(), target, nullptr, nullptr);
+        SDL_RenderCopy(renderer.get(), into, nullptr, nullptr);
     }
     SDL_RenderPresent(renderer.get());
+    return into ? engine::FrameTarget::Kept : engine::FrameTarget::Window;
+}
+
+// Where each texel lands on one pixel, the nearest texel is what filtering would give, and costs less.
+bool SdlGraphics::landsTexelOnPixel(const engine::Quad& quad, SDL_Texture* texture) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const auto whole = [](float value) { return std::abs(value - std::round(value)) < kHairOfAPixel; };
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
+    return topLeft.y == topRight.y && topLeft.x == bottomLeft.x &&
+           std::abs(topRight.x - topLeft.x - quad.source.size.width * float(width)) < kHairOfAPixel &&
+           std::abs(bottomLeft.y - topLeft.y - quad.source.size.height * float(height)) < kHairOfAPixel &&
+           whole(topLeft.x) && whole(topLeft.y) && whole(quad.source.origin.x * float(width)) &&
+           whole(quad.source.origin.y * float(height));
+}
+
+// The filter belongs to the texture, not to a draw, so draws already queued are drawn before it changes.
+void SdlGraphics::setScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
+    SDL_ScaleMode current{};
+    if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == mode) return;
+    SDL_RenderFlush(renderer.get());
+    SDL_SetTextureScaleMode(texture, mode);
 }
 
 SDL_Texture* SdlGraphics::frameKept() {
@@ -243,7 +267,7 @@ SDL_Texture* SdlGraphics::frameKept() {
         engine::Size{width, height} == pixels) {
         return kept.get();
     }
-    keptIsWhole = false;
+    keptIsFilled = false;
     kept.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                  int(pixels.width), int(pixels.height)));
     if (kept) {
@@ -270,8 +294,13 @@ void SdlGraphics::drawQuads(std::span<const engine::Quad> quads, const std::opti
         if (!clip) clip = within;
         SDL_RenderSetClipRect(renderer.get(), clip ? &*clip : nullptr);
         const SDL_BlendMode blending = quad.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        texture ? SDL_SetTextureBlendMode(texture, blending)
-                : SDL_SetRenderDrawBlendMode(renderer.get(), blending);
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, blending);
+            setScaleMode(texture,
+                         landsTexelOnPixel(quad, texture) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer.get(), blending);
+        }
         SDL_RenderGeometry(renderer.get(), texture, verticesOf(quad).data(), 4, kTriangles, 6);
     }
 }

@@ -27,12 +27,15 @@ public:
     engine::LoadedTexture loadMask(const engine::Mask& mask) override;
     void release(engine::TextureId texture) override;
     bool drawsPartsExactly() const override;
-    void present(std::span<const engine::Quad> quads, const std::optional<engine::Rect>& changed) override;
+    engine::FrameTarget present(std::span<const engine::Quad> quads, engine::FrameTarget target,
+                                std::span<const engine::PixelBox> within) override;
 
     // In the units of mouse positions, of which a HiDPI display has fewer than pixels.
     engine::Size windowSize() const;
     // After the window has changed size or display.
     void measure();
+    // After the renderer lost what was drawn into textures.
+    void forgetKeptFrame() { keptIsFilled = false; }
 
     SDL_Renderer* sdlRenderer() const { return renderer.get(); }
 
@@ -58,9 +61,11 @@ private:
     engine::LoadedTexture reserve(engine::Size size, float density);
     engine::LoadedTexture startLoading(const std::filesystem::path& file, float density);
     void upload(engine::TextureId id, SDL_Surface* surface);
-    // The picture that the window shows, kept whole between frames; null where the renderer has none.
+    // A picture of the window's size that keeps a frame between presents; null where the renderer has none.
     SDL_Texture* frameKept();
     void drawQuads(std::span<const engine::Quad> quads, const std::optional<SDL_Rect>& within);
+    static bool landsTexelOnPixel(const engine::Quad& quad, SDL_Texture* texture);
+    void setScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
 
     std::filesystem::path assets;
     engine::Size natural;
@@ -71,7 +76,7 @@ private:
     std::unordered_map<engine::TextureId, Handle<SDL_Texture, SDL_DestroyTexture>> textures;
     std::map<engine::TextureId, std::future<Surface>> decoding;
     Handle<SDL_Texture, SDL_DestroyTexture> kept;
-    bool keptIsWhole = false;
+    bool keptIsFilled = false;  // drawn whole since it was made or lost
     engine::TextureId lastId = engine::kNoTexture;
 };
 

@@ -104,9 +104,13 @@ void Shell::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT: handleWindow(event.window); break;
         case SDL_RENDER_DEVICE_RESET:
             engine.textures.evictAll();
+            graphics.forgetKeptFrame();
             engine.redraw();
             break;
-        case SDL_RENDER_TARGETS_RESET: engine.redraw(); break;
+        case SDL_RENDER_TARGETS_RESET:
+            graphics.forgetKeptFrame();
+            engine.redraw();
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
                 engine.touches.press(designPoint(event.button.x, event.button.y));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/colour_layer.h"
 #include "engine/scene.h"
 #include "harness/empty_stage.h"
@@ -8,6 +10,7 @@ namespace {
 
 using namespace engine;
 using harness::EmptyStage;
+using harness::HeadlessGraphics;
 
 constexpr Colour kRed{255, 0, 0};
 constexpr Colour kBlue{0, 0, 255};
@@ -45,6 +48,52 @@ TEST(Presenting, AStillFrameIsShownOnceAndEveryChangeAtOnce) {
     EXPECT_EQ(presentsOver(stage, 1), 0) << "the same text again changes nothing";
 }
 
+// Drawing only a part costs the copy of the kept frame to the window as well.
+TEST(Presenting, AFrameIsDrawnInPartsOnlyWhereThatCostsLessThanDrawingItWhole) {
+    EmptyStage stage;
+    // See-through over an opaque backdrop: a whole frame fills the window twice over.
+    stage.add(Sprite::create(kOpaquePicture), visibleArea().centre());
+    stage.add(ColourLayer::create(kBlue, visibleArea().size), visibleArea().origin)->opacity = 0.5;
+    const auto left = stage.add(ColourLayer::create(kRed, {20, 20}), {50, 50});
+    const auto right = stage.add(ColourLayer::create(kRed, {20, 20}), {700, 1000});
+    const auto cover = stage.add(ColourLayer::create(kRed, visibleArea().size), visibleArea().origin);
+    cover->visible = false;
+    stage.step();
+    const HeadlessGraphics& window = stage.graphics;
+    const FrameStats& stats = stage.engine().frameStats();
+    const double whole = stats.lastFilled;
+    EXPECT_EQ(window.target, FrameTarget::Window) << "nothing is kept yet";
+    EXPECT_NEAR(whole, 2, 0.01);
+
+    const auto moveBoth = [&] {
+        left->position.x += 4;
+        right->position.y -= 4;
+        stage.step();
+    };
+    moveBoth();
+    EXPECT_EQ(window.target, FrameTarget::Window) << "one small change may be the last";
+    moveBoth();
+    EXPECT_EQ(window.target, FrameTarget::Kept);
+    EXPECT_TRUE(window.changed.empty()) << "at the second, the kept frame is drawn whole once";
+    EXPECT_NEAR(stats.lastFilled, whole + 1, 0.01);
+
+    moveBoth();
+    EXPECT_EQ(window.target, FrameTarget::Kept);
+    ASSERT_EQ(window.changed.size(), 2) << "the changes lie far apart";
+    const Size screen = window.pixelSize();
+    double changedPixels = 0;
+    for (const PixelBox& box : window.changed) changedPixels += double(box.area());
+    constexpr double kSquares = 2 * 20 * 20;
+    EXPECT_NEAR(stats.lastFilled, 1 + (2 * changedPixels + kSquares) / (screen.width * screen.height), 1e-5)
+        << "the copy, the backdrop and the veil in the boxes, and the squares";
+
+    cover->visible = true;
+    stage.step();
+    EXPECT_EQ(window.target, FrameTarget::Window)
+        << "a frame that changes all over goes straight to the window";
+    EXPECT_NEAR(stats.lastFilled, 1, 0.01);
+}
+
 TEST(Presenting, WhatIsClearOrHiddenIsNotDrawnAndTheFrameLooksTheSame) {
     EmptyStage stage;
     stage.add(Sprite::create(kClearPicture), visibleArea().centre());
@@ -80,6 +129,39 @@ TEST(Presenting, AQuadWithALargeHoleUnderAnOpaqueOneIsDrawnAroundTheHole) {
     EXPECT_EQ(stage.colourAt({250, 250}), kBlue);
     for (const Vec2 around : {Vec2{150, 250}, Vec2{350, 250}, Vec2{250, 150}, Vec2{250, 350}, Vec2{120, 380}})
         EXPECT_EQ(stage.colourAt(around), kRed);
+}
+
+// A renderer that cannot draw part of a picture exactly, so nothing is cut.
+class UncutGraphics : public HeadlessGraphics {
+public:
+    using HeadlessGraphics::HeadlessGraphics;
+    bool drawsPartsExactly() const override { return false; }
+};
+
+// Magnified, filtering blends the texels at the edge of the opaque box with their see-through neighbours,
+// so the box that hides what lies beneath has to leave them out.
+TEST(Presenting, AMagnifiedPictureCutToWhatShowsLooksAsIfDrawnUncut) {
+    const auto paint = [](HeadlessGraphics* graphics) {
+        EmptyStage stage({.graphics = graphics});
+        stage.add(Sprite::create(kOpaquePicture), visibleArea().centre());
+        stage.add(Sprite::create("UI/MainMenu/PlayButton.png"), visibleArea().centre())->scale = 6;
+        stage.step();
+        return (graphics ? *graphics : stage.graphics).paint();
+    };
+    const std::vector<uint32_t> cut = paint(nullptr);
+    UncutGraphics uncut(platform::assetsFolder(), harness::kDesignScreen);
+    uncut.openWindow("uncut", {});
+    const std::vector<uint32_t> whole = paint(&uncut);
+    ASSERT_EQ(cut.size(), whole.size());
+    const auto differs = [](uint32_t one, uint32_t other) {
+        constexpr int kRounding = 2;
+        return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
+            return std::abs(int(one >> shift & 0xFF) - int(other >> shift & 0xFF)) > kRounding;
+        });
+    };
+    size_t different = 0;
+    for (size_t at = 0; at < cut.size(); ++at) different += differs(cut[at], whole[at]);
+    EXPECT_EQ(different, 0);
 }
 
 TEST(Presenting, AnOpaquePictureIsDrawnWithoutBlendingAndHidesWhatIsUnderIt) {

@@ -90,7 +90,7 @@ std::vector<uint32_t> HeadlessGraphics::paint() const {
         cairo_t* context = owned.get();
         cairo_set_antialias(context, CAIRO_ANTIALIAS_NONE);
         if (const auto& clip = quad.clip) {
-            cairo_rectangle(context, clip->origin.x, clip->origin.y, clip->size.width, clip->size.height);
+            cairo_rectangle(context, clip->left, clip->top, clip->width(), clip->height());
             cairo_clip(context);
         }
         for (const Vec2 corner : quad.corners) cairo_line_to(context, corner.x, corner.y);

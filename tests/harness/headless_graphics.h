@@ -22,9 +22,12 @@ public:
     engine::LoadedTexture loadPicture(const std::string& asset) override;
     engine::LoadedTexture loadMask(const engine::Mask& mask) override;
     void release(engine::TextureId texture) override { sources.erase(texture); }
-    void present(std::span<const engine::Quad> frame, const std::optional<engine::Rect>& area) override {
+    engine::FrameTarget present(std::span<const engine::Quad> frame, engine::FrameTarget into,
+                                std::span<const engine::PixelBox> within) override {
         quads.assign(frame.begin(), frame.end());
-        changed = area;
+        target = into;
+        changed.assign(within.begin(), within.end());
+        return into;
     }
 
     // The last frame as ARGB, row by row from the top.
@@ -33,7 +36,9 @@ public:
 
     std::string title;
     std::vector<engine::Quad> quads;
-    std::optional<engine::Rect> changed;  // as the last frame was given; it paints every quad all the same
+    // As the last frame was given; it paints every quad all the same.
+    engine::FrameTarget target = engine::FrameTarget::Window;
+    std::vector<engine::PixelBox> changed;
     int uploads = 0;
 
 private:

@@ -92,6 +92,18 @@ protected:
                      std::to_string(int(harness::kDesignScreen.height - at.y)), "click", "1"});
     }
 
+    // From the main menu to the first page of the tutorial.
+    void createChild(const std::string& name) {
+        click("PlayButton.png");
+        awaitTwinsPicture("the creation screen");
+        click("NameField.png");
+        awaitTwinsPicture("the caret in place of the hint");
+        display.act({"windowfocus", "--sync", "%window", "type", name});
+        twin.type(name);
+        click("DoneButton.png");
+        twin.waitFor<mivu::TutorialPage>();
+    }
+
     // A value as it is on disk, read beside the running game.
     int savedValue(const std::string& key) const {
         sqlite3* database = nullptr;
@@ -133,14 +145,7 @@ TEST_F(RealProgram, IsPlayedFromAFirstStartToTheGardenAndFindsTheChildAgain) {
     display.awaitWindow();
     awaitTwinsPicture("the main menu");
     const Pixels withoutChild = expected;
-    click("PlayButton.png");
-    awaitTwinsPicture("the creation screen");
-    click("NameField.png");
-    awaitTwinsPicture("the caret in place of the hint");
-    display.act({"windowfocus", "--sync", "%window", "type", "Mia"});
-    twin.type("Mia");
-    click("DoneButton.png");
-    twin.waitFor<mivu::TutorialPage>();
+    createChild("Mia");
     for (const char* button : {"NextRU.png", "NextRU.png", "NextRU.png", "DoneRU.png"}) {
         awaitTwinsPicture("a tutorial page");
         click(button);
@@ -183,6 +188,19 @@ TEST_F(RealProgram, IsPlayedFromAFirstStartToTheGardenAndFindsTheChildAgain) {
     const engine::Settings saved(store);
     EXPECT_EQ(saved.getText("N"), "Mia");
     EXPECT_EQ(saved.getInt("MS1") / mivu::keyFactor("MS1"), 500);
+}
+
+// A still screen is not drawn again until something changes, so the window must ask for its picture back.
+TEST_F(RealProgram, DrawsAStillScreenAgainWhenItsWindowWasCovered) {
+    Process game = start({onDisplay, "LANG=ru_RU.UTF-8"});
+    display.awaitWindow();
+    awaitTwinsPicture("the main menu");
+    createChild("Mia");
+    awaitTwinsPicture("a tutorial page, where nothing moves");
+    display.coverAndUncover();
+    harness::await("the picture back", [&] { return likeness(display.pixels(), expected) > 0.9; });
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.exitCode(), 0);
 }
 
 // How the game is installed: under a prefix with `cmake --install`, or as the Debian package lays it out.

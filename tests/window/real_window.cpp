@@ -151,4 +151,18 @@ void VirtualDisplay::closeWindow(unsigned long other) const {
     XFlush(display);
 }
 
+void VirtualDisplay::coverAndUncover() const {
+    using namespace std::chrono_literals;
+    auto* display = static_cast<Display*>(connection);
+    const int screen = DefaultScreen(display);
+    const Window cover = XCreateSimpleWindow(
+        display, RootWindow(display, screen), 0, 0, unsigned(DisplayWidth(display, screen)),
+        unsigned(DisplayHeight(display, screen)), 0, 0, WhitePixel(display, screen));
+    XMapRaised(display, cover);
+    XSync(display, False);
+    std::this_thread::sleep_for(200ms);
+    XDestroyWindow(display, cover);
+    XSync(display, False);
+}
+
 }  // namespace harness

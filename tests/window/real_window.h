@@ -49,6 +49,9 @@ public:
     // A window of the game's title that is not the game's own: the message that it shows when it cannot
     // start.
     unsigned long awaitMessageWindow() const;
+    // Lays another window over the whole display for a moment, and takes it away again: the game's window
+    // has lost its picture and is told to draw it again.
+    void coverAndUncover() const;
 
 private:
     std::filesystem::path folder;

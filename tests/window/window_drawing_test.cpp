@@ -42,12 +42,33 @@ int largestDifference(const std::vector<uint32_t>& first, const std::vector<uint
     return largest;
 }
 
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kBlue{0, 0, 255};
+constexpr Colour kGreen{0, 255, 0};
+
 // The game's window on a virtual display, in this process.
 class WindowDrawing : public testing::Test {
 protected:
     void openWindow() {
         graphics.openWindow("Mivu", {});
         SDL_RenderSetVSync(graphics.sdlRenderer(), 0);
+    }
+
+    // Two veils over the whole window make a whole frame cost twice the window, so that a frame in which
+    // little changes is drawn only there.
+    static void veilEverything(harness::EmptyStage& stage) {
+        for (const auto& [colour, opacity] : {std::pair{kBlue, 0.5F}, std::pair{kGreen, 0.3F}})
+            stage.add(ColourLayer::create(colour, visibleArea().size), visibleArea().origin)->opacity =
+                opacity;
+    }
+
+    // Steps the stage, and expects what the window shows to be what drawing the frame whole shows.
+    void expectAsIfDrawnWhole(harness::EmptyStage& stage) {
+        stage.step();
+        const std::vector<uint32_t> changedOnly = windowPixels(graphics);
+        stage.engine().redraw();
+        stage.step();
+        EXPECT_LE(largestDifference(windowPixels(graphics), changedOnly), kRounding);
     }
 
     // Members go in the reverse order: SDL last of all.
@@ -60,17 +81,18 @@ protected:
     platform::SdlGraphics graphics{platform::assetsFolder(), harness::kDesignScreen, harness::kPhoneScreen};
 };
 
-// The window keeps its last frame and draws again only around what changed, and it draws no more of what an
-// opaque picture hides; the frame must still be the one that drawing everything gives.
+// The window keeps its last frame and draws again only in boxes around what changed, and it draws no more of
+// what an opaque picture hides; the frame must still be the one that drawing everything gives.
 TEST_F(WindowDrawing, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     {
         harness::EmptyStage stage({.screen = harness::kPhoneScreen, .graphics = &graphics});
         openWindow();
         stage.add(Sprite::create("UI/MainMenu/MainMenuBackground.png"), visibleArea().centre());
-        const auto lid = stage.add(ColourLayer::create({255, 0, 0}, {150, 150}), {150, 150});
-        const auto veil = stage.add(ColourLayer::create({0, 0, 255}, {300, 200}), {300, 600});
+        veilEverything(stage);
+        const auto lid = stage.add(ColourLayer::create(kRed, {150, 150}), {150, 150});
+        const auto veil = stage.add(ColourLayer::create(kBlue, {300, 200}), {300, 600});
         veil->opacity = 0.5;
-        const auto badge = stage.add(Sprite::create("UI/LoadingScene/Bar.png"), {400, 300});
+        const auto badge = stage.add(Sprite::create("UI/LoadingScene/Bar.png"), {400, 1000});
         stage.step();
 
         for (int frame = 0; frame < 6; ++frame) {
@@ -81,15 +103,99 @@ TEST_F(WindowDrawing, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
                 veil->opacity = 0.1F * float(frame);
             }
             stage.step();
-            if (frame % 2 == 0) {
-                EXPECT_LT(stage.engine().frameStats().lastFilled, 0.5) << "only around the lid";
-            }
+            const double inBoxes = stage.engine().frameStats().lastFilled;
             const std::vector<uint32_t> changedOnly = windowPixels(graphics);
             stage.engine().redraw();
             stage.step();
+            // The kept frame is filled at the second change; from then on only boxes around the lid, the
+            // badge and the veil are drawn, and copied, which costs less than drawing the whole frame.
+            if (frame > 1) {
+                EXPECT_LT(inBoxes, stage.engine().frameStats().lastFilled);
+            }
             const std::vector<uint32_t> whole = windowPixels(graphics);
             EXPECT_EQ(std::ranges::count(whole, 0xFF000000U), 0) << "a seam lets the black through";
             EXPECT_LE(largestDifference(whole, changedOnly), kRounding);
+        }
+    }
+}
+
+// What is see-through shows what lies under it, here black: each box is cleared before it is drawn again,
+// and nothing is drawn outside the boxes, or the veils would darken or brighten there.
+TEST_F(WindowDrawing, ABoxDrawnAgainOverBlackLooksAsIfDrawnWhole) {
+    {
+        harness::EmptyStage stage({.screen = harness::kPhoneScreen, .graphics = &graphics});
+        openWindow();
+        veilEverything(stage);
+        const auto lid = stage.add(ColourLayer::create(kRed, {40, 40}), {100, 100});
+        const auto badge = stage.add(Sprite::create("UI/LoadingScene/Bar.png"), {400, 1000});
+        stage.step();
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(frame);
+            lid->position.x += 30;
+            badge->rotation += 10;
+            expectAsIfDrawnWhole(stage);
+        }
+        lid->position.x += 30;
+        stage.step();
+        EXPECT_LT(stage.engine().frameStats().lastFilled, 1.5) << "drawn only in the boxes";
+    }
+}
+
+// SDL's software renderer draws a scaled picture a little differently when only part of it is drawn, so
+// there every frame that changes is drawn whole; one that does not is still not drawn at all.
+TEST_F(WindowDrawing, TheSoftwareRendererDrawsEveryChangedFrameWhole) {
+    {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        harness::EmptyStage stage({.screen = harness::kPhoneScreen, .graphics = &graphics});
+        openWindow();
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        veilEverything(stage);
+        const auto button = stage.add(Sprite::create("UI/MainMenu/PlayButton.png"), {384, 500});
+        button->scale = 1.3F;
+        const auto lid = stage.add(ColourLayer::create(kRed, {40, 40}), {300, 500});
+        stage.step();
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE(frame);
+            lid->position.x += 25;
+            expectAsIfDrawnWhole(stage);
+        }
+        const uint64_t presented = stage.engine().frameStats().presented;
+        stage.step(5);
+        EXPECT_EQ(stage.engine().frameStats().presented, presented) << "a still frame is not drawn";
+    }
+}
+
+// Where every texel lands on one pixel the picture is drawn without filtering, which must look the same; a
+// picture scaled by a hair is always filtered.
+TEST_F(WindowDrawing, APictureLooksTheSameFilteredOrNotWhereverItLands) {
+    {
+        platform::SdlGraphics window{platform::assetsFolder(), harness::kDesignScreen,
+                                     harness::kDesignScreen};
+        harness::EmptyStage stage({.screen = harness::kDesignScreen, .graphics = &window});
+        window.openWindow("Mivu", {});
+        constexpr float kApart = 300;
+        constexpr float kHair = 1.00002F;
+        std::vector<Ref<Node>> pairs;
+        for (const float offset : {0.0F, 0.25F, 0.5F}) {
+            const Vec2 at{200 + offset, 200 + 300 * float(pairs.size()) + offset};
+            pairs.push_back(stage.add(Sprite::create("UI/MainMenu/PlayButton.png"), at));
+            stage.add(Sprite::create("UI/MainMenu/PlayButton.png"), at + Vec2{kApart, 0})->scale = kHair;
+        }
+        stage.step();
+        const std::vector<uint32_t> pixels = windowPixels(window);
+        const auto width = size_t(harness::kDesignScreen.width);
+        for (const Ref<Node>& picture : pairs) {
+            const Rect box = picture->worldBox();
+            std::vector<uint32_t> exact;
+            std::vector<uint32_t> filtered;
+            for (auto y = size_t(harness::kDesignScreen.height - box.top()) - 2;
+                 y < size_t(harness::kDesignScreen.height - box.bottom()) + 2; ++y) {
+                for (auto x = size_t(box.left()) - 2; x < size_t(box.right()) + 2; ++x) {
+                    exact.push_back(pixels[y * width + x]);
+                    filtered.push_back(pixels[y * width + x + size_t(kApart)]);
+                }
+            }
+            EXPECT_LE(largestDifference(exact, filtered), kRounding) << picture->position.x;
         }
     }
 }

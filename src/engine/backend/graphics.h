@@ -10,8 +10,33 @@
 
 namespace engine {
 
+// A texture's id is never given to another texture, and its pixels never change while it lives: the engine
+// tells whether a frame changed by comparing the ids its quads show, never their pixels. A backend whose
+// device recycles names keeps its own ids over them.
 using TextureId = uint32_t;
 inline constexpr TextureId kNoTexture = 0;
+
+// Part of the window in pixels, y down as the window counts them: `top` is the edge above the first row,
+// `bottom` the one below the last.
+template <class Unit>
+struct PixelArea {
+    Unit left = 0;
+    Unit top = 0;
+    Unit right = 0;
+    Unit bottom = 0;
+
+    constexpr Unit width() const { return right - left; }
+    constexpr Unit height() const { return bottom - top; }
+    constexpr bool isEmpty() const { return right <= left || bottom <= top; }
+    constexpr double area() const { return isEmpty() ? 0 : double(width()) * double(height()); }
+    // The border counts as inside.
+    constexpr bool contains(const PixelArea& other) const {
+        return other.left >= left && other.right <= right && other.top >= top && other.bottom <= bottom;
+    }
+    bool operator==(const PixelArea&) const = default;
+};
+using PixelRect = PixelArea<float>;
+using PixelBox = PixelArea<int>;  // whole pixels
 
 // Bits a pixel that the application asks of the drawing surface.
 struct SurfaceAttributes {
@@ -19,7 +44,9 @@ struct SurfaceAttributes {
 };
 
 // Which part of a picture shows, in fractions of it from its top left. What a backend cannot tell stays as
-// it is by default: all of it may show, and none of it is known to hide what lies beneath.
+// it is by default: all of it may show, and none of it is known to hide what lies beneath. Both boxes
+// already allow for filtering, which blends a pixel with its neighbours when a picture is scaled: `drawn` is
+// grown by a pixel and `opaque` shrunk by one, so that a quad cut to them draws what the whole picture would.
 struct Coverage {
     Rect drawn{{0, 0}, {1, 1}};  // outside it every pixel is wholly clear
     Rect opaque;                 // inside it every pixel is wholly opaque
@@ -45,10 +72,18 @@ struct Quad {
     std::array<Vec2, 4> corners;  // where the source's top left, top right, bottom right and bottom left go
     Rect source;                  // fractions of the texture, from its top left
     Colour colour;                // multiplies the texture
-    std::optional<Rect> clip;
+    std::optional<PixelRect> clip;
     bool opaque = false;  // every pixel it covers is wholly opaque, so it needs no blending
 
     bool operator==(const Quad&) const = default;
+};
+
+// Where a frame is drawn. Drawing only what changed needs a frame that stays from one present to the next,
+// since the window's own buffers may come back with anything in them; keeping one costs a copy of the
+// window's size on every present, which the engine pays only where drawing the frame whole would cost more.
+enum class FrameTarget {
+    Window,  // straight into the window; the kept frame no longer holds what it shows
+    Kept,    // into the kept frame, which is then copied to the window
 };
 
 class Graphics {
@@ -65,12 +100,17 @@ public:
     virtual LoadedTexture loadMask(const Mask& mask) = 0;
     virtual void release(TextureId texture) = 0;
 
-    // Whether a quad that shows part of a picture draws it exactly as the whole would there, so that the
-    // engine may leave out the parts that cannot be seen.
+    // Whether a part draws exactly what the whole would draw there: a quad that shows part of a picture, and
+    // a frame drawn only inside some boxes. Where it does not, the engine cuts no picture and draws every
+    // frame that changed whole.
     virtual bool drawsPartsExactly() const { return true; }
-    // Shows a frame: black, then the quads in order. Outside `changed`, in whole pixels, the frame looks as
-    // the last one shown did, so a backend that keeps that frame need draw only inside; none means anywhere.
-    virtual void present(std::span<const Quad> quads, const std::optional<Rect>& changed) = 0;
+    // Shows a frame: black, then the quads in order, into `target`. With boxes, which may only be given when
+    // the kept frame holds what the window shows, the frame differs from that only inside them, so only
+    // there is it drawn again: they share no pixel, and hold every quad that one frame has and the other
+    // has not. Gives the target it drew into: a backend that cannot keep a frame draws every
+    // frame whole into the window.
+    virtual FrameTarget present(std::span<const Quad> quads, FrameTarget target,
+                                std::span<const PixelBox> within) = 0;
 };
 
 }  // namespace engine
