@@ -112,7 +112,8 @@ void runPaced(Game& game, double seconds) {
     }
 }
 
-// In the window, untouched. A mini-game plays on by itself. The engine's fill has the copy of a kept frame in it.
+// In the window, untouched. A mini-game plays on by itself. The engine's fill has the copy of a kept frame in
+// it.
 Cost sitUntouched(Game& game) {
     runPaced(game, kSettleSeconds);
     const engine::FrameStats before = game.engine().frameStats();
@@ -148,7 +149,7 @@ Row measure(const Stop& stop, MeteredWindow& window) {
     row.steadyLoads = window.uploads + game.device.reads - reads;
 
     for (int swipe = 0; swipe < stop.swipes; ++swipe) harness::playOn(game, swipe);
-    row.idle = sitUntouched(game, window);
+    row.idle = sitUntouched(game);
     row.quads = window.quads.size();
     window.rasterises = false;
 
