@@ -25,8 +25,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # dpkg-shlibdeps names the libraries the program links; the font is only read, so it is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-comfortaa)
-# The privacy page opens in a browser through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# The privacy page opens in a browser through xdg-open. The window that says why the game cannot start draws
+# with the X server's own fonts, which have Cyrillic letters only in xfonts-base.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, xfonts-base")
 
 include(CPack)
 
