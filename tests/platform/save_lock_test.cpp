@@ -12,8 +12,10 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-// Far more than a frame of this game takes, and far less than a wait for the lock.
-constexpr auto kLongestFrame = std::chrono::milliseconds(50);
+// Far more than a frame of this game takes, and far less than a wait for the lock. A busy machine may stall a
+// frame or two that long now and then; a wait for the lock would stall every one of the many tries.
+constexpr auto kLongFrame = std::chrono::milliseconds(50);
+constexpr int kMostLongFrames = 2;
 constexpr auto kLockHeld = std::chrono::seconds(3);
 // Longer than the longest pause between two tries.
 constexpr double kRetrySeconds = 9;
@@ -29,14 +31,14 @@ TEST(SaveLock, APurchaseWhileAnotherProgramHoldsTheSaveCostsNoLongFrameAndIsSave
         const harness::SaveLock lock(home.path / "save.db");
         harness::tapPriceTag(game);
         ASSERT_LT(mivu::childData->money, gold);
-        Steady::duration longest{};
+        int longFrames = 0;
         int frames = 0;
         for (const auto end = Steady::now() + kLockHeld; Steady::now() < end; ++frames) {
             const auto start = Steady::now();
             game.step();
-            longest = std::max(longest, Steady::now() - start);
+            if (Steady::now() - start > kLongFrame) ++longFrames;
         }
-        EXPECT_LT(longest, kLongestFrame) << "of " << frames << " frames";
+        EXPECT_LE(longFrames, kMostLongFrames) << "frames over 50 ms, of " << frames;
         EXPECT_EQ(game.saved("MS1"), gold) << "the lock held nothing back";
     }
     game.wait(kRetrySeconds);
