@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/frame_cache.h"
 #include "engine/quad_geometry.h"
@@ -11,7 +12,7 @@ namespace engine {
 namespace {
 
 // Enough for the panels and backdrops that stack on a screen; each one more costs every quad below it.
-constexpr size_t kMostHiders = 16;
+constexpr size_t kMostHiders = 32;
 // A hole in a quad smaller than this share of the screen is drawn over rather than cut out.
 constexpr float kShareWorthSplitting = 0.005F;
 // Pixels at the edges of what hides that are drawn from beneath all the same.
@@ -41,7 +42,7 @@ void DrawList::clear() {
     hides.clear();
 }
 
-void DrawList::add(const Quad& quad, const PixelRect& hidden) {
+void DrawList::add(const Quad& quad, const Hidden& hidden) {
     quads.push_back(quad);
     hides.push_back(hidden);
 }
@@ -74,19 +75,20 @@ void DrawList::dropHidden(const PixelRect& screen, bool drawsPartsExactly) {
         }
         // Renderers round the edges of what they draw their own ways, so a pixel at a hider's edge is drawn
         // from beneath it as well.
-        const PixelRect& hidden = hides[index];
-        const PixelRect hider{hidden.left + kEdgeSlack, hidden.top + kEdgeSlack, hidden.right - kEdgeSlack,
-                              hidden.bottom - kEdgeSlack};
-        if (hider.isEmpty()) continue;
-        if (hiders.size() < kMostHiders) {
-            hiders.push_back(hider);
-        } else if (PixelRect& smallest = *std::ranges::min_element(hiders, {}, areaOf);
-                   areaOf(smallest) < areaOf(hider)) {
-            smallest = hider;
+        for (const PixelRect& hidden : hides[index]) {
+            const PixelRect hider{hidden.left + kEdgeSlack, hidden.top + kEdgeSlack,
+                                  hidden.right - kEdgeSlack, hidden.bottom - kEdgeSlack};
+            if (hider.isEmpty() ||
+                std::ranges::any_of(hiders, [&](const PixelRect& other) { return other.contains(hider); }))
+                continue;
+            std::erase_if(hiders, [&](const PixelRect& other) { return hider.contains(other); });
+            // Largest first, so that the large ones cut a quad before the small ones use up its pieces.
+            hiders.insert(std::ranges::upper_bound(hiders, areaOf(hider), std::greater{}, areaOf), hider);
+            if (hiders.size() > kMostHiders) hiders.pop_back();
         }
     }
     quads.assign(shown.rbegin(), shown.rend());
-    hides.assign(quads.size(), PixelRect{});
+    hides.assign(quads.size(), Hidden{});
 }
 
 void Painter::fill(const Rect& area, Colour colour) const {
@@ -107,31 +109,67 @@ void Painter::draw(Texture* texture, const std::array<Vec2, 4>& corners, const R
     for (Vec2& corner : quad.corners) corner = toPixels.apply(corner);
     if (colour.a == 0 || liesOutside(quad.corners, clip.value_or(screen))) return;
 
-    // A plain colour hides all it covers, and a picture the part of it that is opaque.
-    std::optional<Quad> opaquePart;
-    if (texture) {
-        quad.texture = textures.use(*texture);
-        if (quad.texture == kNoTexture) return;
-        const Coverage& coverage = texture->pixels.coverage;
-        const Rect drawn = intersection(source, coverage.drawn);
-        if (isEmpty(drawn)) return;
-        // The corners of any other shape are not where a part of the source would land.
-        if (drawsPartsExactly && !coverage.drawn.contains(source) && isParallelogram(quad))
-            narrowSource(quad, drawn);
-        quad.opaque = colour.a == kOpaqueAlpha && coverage.opaque.contains(quad.source);
-        if (const Rect hiding = intersection(quad.source, coverage.opaque);
-            colour.a == kOpaqueAlpha && !isEmpty(hiding) && isParallelogram(quad)) {
-            narrowSource(opaquePart.emplace(quad), hiding);
-        }
-    } else {
+    // A plain colour hides all it covers, and a picture the parts of it that are opaque.
+    DrawList::Hidden hidden;
+    const auto hide = [&](size_t nth, const Quad& part) {
+        if (isUpright(part)) hidden[nth] = intersection(boundsOf(part), drawableArea(quad, screen));
+    };
+    if (!texture) {
         quad.opaque = colour.a == kOpaqueAlpha;
-        if (quad.opaque) opaquePart = quad;
+        if (quad.opaque) hide(0, quad);
+        list.add(quad, hidden);
+        return;
     }
-
-    PixelRect hidden;
-    if (opaquePart && isUpright(*opaquePart))
-        hidden = intersection(boundsOf(*opaquePart), drawableArea(quad, screen));
-    list.add(quad, hidden);
+    quad.texture = textures.use(*texture);
+    if (quad.texture == kNoTexture) return;
+    const Coverage& coverage = texture->pixels.coverage;
+    const Rect drawn = intersection(source, coverage.drawn);
+    if (isEmpty(drawn)) return;
+    // The corners of any other shape are not where a part of the source would land.
+    const bool cuttable = drawsPartsExactly && isParallelogram(quad);
+    if (cuttable && !coverage.drawn.contains(source)) narrowSource(quad, drawn);
+    const auto opaqueWithin = [&](const Rect& part) {
+        return colour.a == kOpaqueAlpha &&
+               std::ranges::any_of(coverage.opaque, [&](const Rect& box) { return box.contains(part); });
+    };
+    quad.opaque = opaqueWithin(quad.source);
+    if (colour.a == kOpaqueAlpha && isParallelogram(quad)) {
+        for (size_t nth = 0; nth < std::min(coverage.opaque.size(), hidden.size()); ++nth) {
+            const Rect hiding = intersection(quad.source, coverage.opaque[nth]);
+            if (isEmpty(hiding)) continue;
+            Quad part = quad;
+            narrowSource(part, hiding);
+            hide(nth, part);
+        }
+    }
+    // A picture with much clear space within its drawn box is drawn in bands, each only as wide as what it
+    // draws, where that saves enough to be worth the quads.
+    if (!cuttable || coverage.bands.empty()) {
+        list.add(quad, hidden);
+        return;
+    }
+    std::array<Rect, kMostDrawnBands> pieces;
+    size_t count = 0;
+    float piecesArea = 0;
+    for (const Rect& band : coverage.bands) {
+        const Rect piece = intersection(quad.source, band);
+        if (isEmpty(piece) || count == pieces.size()) continue;
+        pieces[count++] = piece;
+        piecesArea += piece.size.width * piece.size.height;
+    }
+    const float saved =
+        areaOf(boundsOf(quad)) * (1 - piecesArea / (quad.source.size.width * quad.source.size.height));
+    if (count < 2 || saved < areaOf(screen) * kShareWorthSplitting) {
+        list.add(quad, hidden);
+        return;
+    }
+    // What the picture hides goes with its lowest band, so that it hides nothing of the picture itself.
+    for (size_t nth = 0; nth < count; ++nth) {
+        Quad part = quad;
+        narrowSource(part, pieces[nth]);
+        part.opaque = opaqueWithin(pieces[nth]);
+        list.add(part, nth == 0 ? hidden : DrawList::Hidden{});
+    }
 }
 
 }  // namespace engine

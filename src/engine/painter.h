@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backend/coverage_chunk.h"
 #include "engine/backend/graphics.h"
 
 namespace engine {
@@ -10,11 +11,16 @@ struct Texture;
 
 // A frame's quads in the order they are drawn, each with the part of the screen that it wholly hides.
 struct DrawList {
+    static constexpr size_t kMostHidingBoxes = kMostOpaqueBoxes;
+
+    // What one quad wholly hides, as a few boxes; those of no size hide nothing.
+    using Hidden = std::array<PixelRect, kMostHidingBoxes>;
+
     std::vector<Quad> quads;
-    std::vector<PixelRect> hides;  // of no size where it hides nothing
+    std::vector<Hidden> hides;
 
     void clear();
-    void add(const Quad& quad, const PixelRect& hidden);
+    void add(const Quad& quad, const Hidden& hidden = {});
     // Takes out each quad that the later ones wholly hide, or that falls outside the screen, and cuts away
     // what they hide of the others, of pictures too where the backend `drawsPartsExactly`. The frame shows
     // the same.

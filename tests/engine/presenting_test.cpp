@@ -138,30 +138,38 @@ public:
     bool drawsPartsExactly() const override { return false; }
 };
 
-// Magnified, filtering blends the texels at the edge of the opaque box with their see-through neighbours,
-// so the box that hides what lies beneath has to leave them out.
+// Magnified, filtering blends the texels at the edge of the opaque boxes with their see-through neighbours,
+// so the boxes that hide what lies beneath have to leave them out, and bands of a picture have to hold the
+// rows beside them. Both pictures are drawn in bands, and the button hides with three boxes.
 TEST(Presenting, AMagnifiedPictureCutToWhatShowsLooksAsIfDrawnUncut) {
-    const auto paint = [](HeadlessGraphics* graphics) {
-        EmptyStage stage({.graphics = graphics});
-        stage.add(Sprite::create(kOpaquePicture), visibleArea().centre());
-        stage.add(Sprite::create("UI/MainMenu/PlayButton.png"), visibleArea().centre())->scale = 6;
-        stage.step();
-        return (graphics ? *graphics : stage.graphics).paint();
-    };
-    const std::vector<uint32_t> cut = paint(nullptr);
-    UncutGraphics uncut(platform::assetsFolder(), harness::kDesignScreen);
-    uncut.openWindow("uncut", {});
-    const std::vector<uint32_t> whole = paint(&uncut);
-    ASSERT_EQ(cut.size(), whole.size());
-    const auto differs = [](uint32_t one, uint32_t other) {
-        constexpr int kRounding = 2;
-        return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
-            return std::abs(int(one >> shift & 0xFF) - int(other >> shift & 0xFF)) > kRounding;
-        });
-    };
-    size_t different = 0;
-    for (size_t at = 0; at < cut.size(); ++at) different += differs(cut[at], whole[at]);
-    EXPECT_EQ(different, 0);
+    const std::pair<const char*, float> pictures[] = {{"UI/MainMenu/PlayButton.png", 6},
+                                                      {"Kits/AdStars.png", 2.3F}};
+    for (const auto& [picture, scale] : pictures) {
+        SCOPED_TRACE(picture);
+        const auto paint = [&](HeadlessGraphics* graphics) {
+            EmptyStage stage({.graphics = graphics});
+            stage.add(Sprite::create(kOpaquePicture), visibleArea().centre());
+            stage.add(Sprite::create(picture), visibleArea().centre())->scale = scale;
+            stage.step();
+            HeadlessGraphics& drawn = graphics ? *graphics : stage.graphics;
+            return std::pair{drawn.paint(), drawn.quads.size()};
+        };
+        const auto [cut, cutQuads] = paint(nullptr);
+        UncutGraphics uncut(platform::assetsFolder(), harness::kDesignScreen);
+        uncut.openWindow("uncut", {});
+        const auto [whole, wholeQuads] = paint(&uncut);
+        EXPECT_GT(cutQuads, wholeQuads) << "drawn in pieces";
+        ASSERT_EQ(cut.size(), whole.size());
+        const auto differs = [](uint32_t one, uint32_t other) {
+            constexpr int kRounding = 2;
+            return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
+                return std::abs(int(one >> shift & 0xFF) - int(other >> shift & 0xFF)) > kRounding;
+            });
+        };
+        size_t different = 0;
+        for (size_t at = 0; at < cut.size(); ++at) different += differs(cut[at], whole[at]);
+        EXPECT_EQ(different, 0);
+    }
 }
 
 TEST(Presenting, AnOpaquePictureIsDrawnWithoutBlendingAndHidesWhatIsUnderIt) {

@@ -44,12 +44,14 @@ struct SurfaceAttributes {
 };
 
 // Which part of a picture shows, in fractions of it from its top left. What a backend cannot tell stays as
-// it is by default: all of it may show, and none of it is known to hide what lies beneath. Both boxes
-// already allow for filtering, which blends a pixel with its neighbours when a picture is scaled: `drawn` is
-// grown by a pixel and `opaque` shrunk by one, so that a quad cut to them draws what the whole picture would.
+// it is by default: all of it may show, and none of it is known to hide what lies beneath. The boxes
+// already allow for filtering, which blends a pixel with its neighbours when a picture is scaled: `drawn`
+// and the bands are grown by a pixel, but where two bands meet, and the opaque boxes shrunk by one, so that
+// a quad cut to them draws what the whole picture would.
 struct Coverage {
     Rect drawn{{0, 0}, {1, 1}};  // outside it every pixel is wholly clear
-    Rect opaque;                 // inside it every pixel is wholly opaque
+    std::vector<Rect> bands;     // `drawn` cut across, from the top, outside which it is clear; none: uncut
+    std::vector<Rect> opaque;    // inside each every pixel is wholly opaque; the largest first
 };
 
 struct LoadedTexture {
