@@ -124,17 +124,25 @@ void Engine::present(const PixelRect& screen, std::span<const PixelBox> changed,
     if (!changed.empty()) lastWasWorthKeeping = worth;
 
     // The quads beneath are compared before hidden parts are cut away, since what moves above changes the
-    // cuts; drawn once into their picture, they need no cuts. Their picture pays as the kept frame does.
+    // cuts; drawn once into their picture, they need no cuts. The picture is kept while they stay the same,
+    // and made again only where the last frame changed no lower down, as the kept frame waits for the second
+    // small change in a row.
     const std::span<const Quad> uncut = painted;
     const auto same = size_t(std::ranges::mismatch(uncut, presented).in1 - uncut.begin());
-    const bool beneathUnchanged = same > 0 && std::ranges::equal(uncut.first(same), beneath);
-    const double copying = screenPixels * kCopyCost + cost(uncut.subspan(same));
-    // A frame drawn again because the window lost its picture is drawn whole, as the truth to check against.
-    const bool worthCopying = backends.graphics.drawsPartsExactly() && !mustDraw && same > 0 &&
+    const bool beneathUnchanged = !beneath.empty() && beneath.size() <= same &&
+                                  std::ranges::equal(uncut.first(beneath.size()), beneath);
+    const size_t under = beneathUnchanged ? beneath.size() : same;
+    const double copying = screenPixels * kCopyCost + cost(uncut.subspan(under));
+    const bool worthCopying = backends.graphics.drawsPartsExactly() && under > 0 &&
                               copying < (keep ? inParts + screenPixels * kCopyCost : whole);
-    const bool copy = worthCopying && (beneathUnchanged || lastWasWorthCopying);
-    lastWasWorthCopying = worthCopying;
-    if (copy) beneath.assign(uncut.begin(), uncut.begin() + std::ptrdiff_t(same));
+    // A frame drawn again because the window lost its picture is drawn whole, as the truth to check against.
+    const bool copy =
+        worthCopying && !mustDraw && (beneathUnchanged || (lastWasWorthCopying && lastSame >= same));
+    if (!mustDraw) {
+        lastWasWorthCopying = worthCopying;
+        lastSame = same;
+    }
+    if (copy && !beneathUnchanged) beneath.assign(uncut.begin(), uncut.begin() + std::ptrdiff_t(under));
 
     const bool intoKept = keep && !copy;
     const std::span<const PixelBox> within =
@@ -142,11 +150,11 @@ void Engine::present(const PixelRect& screen, std::span<const PixelBox> changed,
     const FrameTarget drawn =
         backends.graphics.present(copy ? uncut : std::span<const Quad>(drawing.quads),
                                   intoKept ? FrameTarget::Kept : FrameTarget::Window, within,
-                                  {.quads = copy ? same : 0, .unchanged = beneathUnchanged});
+                                  {.quads = copy ? under : 0, .unchanged = beneathUnchanged});
     keptHoldsWindow = drawn == FrameTarget::Kept || (asKept && keptHoldsWindow);
     ++stats.presented;
     const double copied = drawn == FrameTarget::Kept ? screenPixels : 0;
-    const double filled = copy ? copying + (beneathUnchanged ? 0 : cost(uncut.first(same)))
+    const double filled = copy ? copying + (beneathUnchanged ? 0 : cost(uncut.first(under)))
                                : (within.empty() ? whole : inParts) + copied;
     stats.lastFilled = filled / screenPixels;
     stats.filled += stats.lastFilled;
