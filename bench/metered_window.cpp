@@ -26,11 +26,14 @@ engine::LoadedTexture MeteredWindow::loadMask(const engine::Mask& mask) {
 }
 
 engine::FrameTarget MeteredWindow::present(std::span<const engine::Quad> frame, engine::FrameTarget target,
-                                           std::span<const engine::PixelBox> within) {
+                                           std::span<const engine::PixelBox> within,
+                                           engine::Beneath beneath) {
     engine::FrameTarget drawn = engine::FrameTarget::Window;
     if (rasterises) {
-        // A frame that was not drawn left the window's picture behind.
-        drawn = SdlGraphics::present(frame, target, drewLast ? within : std::span<const engine::PixelBox>{});
+        // A frame that was not drawn left the window's picture behind, and the kept pictures too.
+        beneath.unchanged = beneath.unchanged && drewLast;
+        drawn = SdlGraphics::present(frame, target, drewLast ? within : std::span<const engine::PixelBox>{},
+                                     beneath);
     } else {
         finishLoading();
     }

@@ -26,7 +26,7 @@ public:
     engine::LoadedTexture loadPicture(const std::string& asset) override;
     engine::LoadedTexture loadMask(const engine::Mask& mask) override;
     engine::FrameTarget present(std::span<const engine::Quad> frame, engine::FrameTarget target,
-                                std::span<const engine::PixelBox> within) override;
+                                std::span<const engine::PixelBox> within, engine::Beneath beneath) override;
 
     // Forgets what was counted.
     void restart() { uploads = 0; }

@@ -90,6 +90,7 @@ void Engine::draw() {
     std::vector<PixelBox> changed;
     if (sameScene) changed = changedArea(presented, painted, screen);
     if (sameScene && changed.empty() && !mustDraw) {
+        lastWasWorthCopying = false;  // what lies beneath is kept only while frames change one after another
         ++stats.unchanged;
         textures.endFrame();
         return;
@@ -107,23 +108,55 @@ void Engine::draw() {
 
 // A frame that changes only in small parts is drawn only there, into the kept frame, and costs those parts
 // and the copy to the window; one that changes more is drawn whole straight into the window, which is the
-// least a frame that changes can cost. Costs are counted in pixels filled.
+// least a frame that changes can cost, unless what lies beneath all that changes costs more than a copy:
+// then it is copied from a picture kept of it. Costs are counted in pixels filled.
 void Engine::present(const PixelRect& screen, std::span<const PixelBox> changed, bool asKept) {
     const double screenPixels = screen.area();
-    const double whole = coveredPixels(drawing.quads, screen, std::array{pixelBox(screen)});
+    const auto cost = [&](std::span<const Quad> quads) {
+        return coveredPixels(quads, screen, std::array{pixelBox(screen)});
+    };
+    const double whole = cost(drawing.quads);
     const double inParts = changed.empty() ? whole : coveredPixels(drawing.quads, screen, changed);
     // Filling the kept frame first costs a whole frame and the copy, which pays only when more small changes
     // follow: so it waits for the second in a row.
     const bool worth = inParts + screenPixels * kCopyCost < whole;
     const bool keep = !changed.empty() && worth && (keptHoldsWindow || lastWasWorthKeeping);
     if (!changed.empty()) lastWasWorthKeeping = worth;
-    const std::span<const PixelBox> within = keep && keptHoldsWindow ? changed : std::span<const PixelBox>{};
+
+    // The quads beneath are compared before hidden parts are cut away, since what moves above changes the
+    // cuts; drawn once into their picture, they need no cuts. The picture is kept while they stay the same,
+    // and made again only where the last frame changed no lower down, as the kept frame waits for the second
+    // small change in a row.
+    const std::span<const Quad> uncut = painted;
+    const auto same = size_t(std::ranges::mismatch(uncut, presented).in1 - uncut.begin());
+    const bool beneathUnchanged = !beneath.empty() && beneath.size() <= same &&
+                                  std::ranges::equal(uncut.first(beneath.size()), beneath);
+    const size_t under = beneathUnchanged ? beneath.size() : same;
+    const double copying = screenPixels * kCopyCost + cost(uncut.subspan(under));
+    const bool worthCopying = backends.graphics.drawsPartsExactly() && under > 0 &&
+                              copying < (keep ? inParts + screenPixels * kCopyCost : whole);
+    // A frame drawn again because the window lost its picture is drawn whole, as the truth to check against.
+    const bool copy =
+        worthCopying && !mustDraw && (beneathUnchanged || (lastWasWorthCopying && lastSame >= same));
+    if (!mustDraw) {
+        lastWasWorthCopying = worthCopying;
+        lastSame = same;
+    }
+    if (copy && !beneathUnchanged) beneath.assign(uncut.begin(), uncut.begin() + std::ptrdiff_t(under));
+
+    const bool intoKept = keep && !copy;
+    const std::span<const PixelBox> within =
+        intoKept && keptHoldsWindow ? changed : std::span<const PixelBox>{};
     const FrameTarget drawn =
-        backends.graphics.present(drawing.quads, keep ? FrameTarget::Kept : FrameTarget::Window, within);
+        backends.graphics.present(copy ? uncut : std::span<const Quad>(drawing.quads),
+                                  intoKept ? FrameTarget::Kept : FrameTarget::Window, within,
+                                  {.quads = copy ? under : 0, .unchanged = beneathUnchanged});
     keptHoldsWindow = drawn == FrameTarget::Kept || (asKept && keptHoldsWindow);
     ++stats.presented;
     const double copied = drawn == FrameTarget::Kept ? screenPixels : 0;
-    stats.lastFilled = ((within.empty() ? whole : inParts) + copied) / screenPixels;
+    const double filled = copy ? copying + (beneathUnchanged ? 0 : cost(uncut.first(under)))
+                               : (within.empty() ? whole : inParts) + copied;
+    stats.lastFilled = filled / screenPixels;
     stats.filled += stats.lastFilled;
 }
 

@@ -218,14 +218,20 @@ std::optional<SDL_Rect> SdlGraphics::clipOf(const engine::Quad& quad) {
 }
 
 engine::FrameTarget SdlGraphics::present(std::span<const engine::Quad> quads, engine::FrameTarget target,
-                                         std::span<const engine::PixelBox> within) {
+                                         std::span<const engine::PixelBox> within, engine::Beneath beneath) {
     finishLoading();
-    SDL_Texture* into = target == engine::FrameTarget::Kept ? frameKept() : nullptr;
+    SDL_Texture* into = target == engine::FrameTarget::Kept ? windowSized(kept, keptIsFilled) : nullptr;
     SDL_SetRenderTarget(renderer.get(), into);
     if (into && keptIsFilled && !within.empty()) {
-        for (const engine::PixelBox& box : within)
-            drawQuads(quads, SDL_Rect{box.left, box.top, box.width(), box.height()});
+        for (const engine::PixelBox& box : within) {
+            const SDL_Rect part{box.left, box.top, box.width(), box.height()};
+            clear(part);
+            drawQuads(quads, part);
+        }
+    } else if (const size_t copied = into ? 0 : drawBeneath(quads, beneath); copied > 0) {
+        drawQuads(quads.subspan(copied), std::nullopt);
     } else {
+        clear(std::nullopt);
         drawQuads(quads, std::nullopt);
     }
     if (into) {
@@ -236,6 +242,23 @@ engine::FrameTarget SdlGraphics::present(std::span<const engine::Quad> quads, en
     }
     SDL_RenderPresent(renderer.get());
     return into ? engine::FrameTarget::Kept : engine::FrameTarget::Window;
+}
+
+size_t SdlGraphics::drawBeneath(std::span<const engine::Quad> quads, engine::Beneath beneath) {
+    if (beneath.quads == 0) return 0;
+    SDL_Texture* picture = windowSized(layer, layerIsFilled);
+    if (!picture) return 0;
+    if (!beneath.unchanged || !layerIsFilled) {
+        SDL_SetRenderTarget(renderer.get(), picture);
+        clear(std::nullopt);
+        drawQuads(quads.first(beneath.quads), std::nullopt);
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        layerIsFilled = true;
+    }
+    // Opaque and over every pixel, it leaves nothing of what the window held before.
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_RenderCopy(renderer.get(), picture, nullptr, nullptr);
+    return beneath.quads;
 }
 
 // Where each texel lands on one pixel, the nearest texel is what filtering would give, and costs less.
@@ -260,32 +283,36 @@ void SdlGraphics::setScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
     SDL_SetTextureScaleMode(texture, mode);
 }
 
-SDL_Texture* SdlGraphics::frameKept() {
+SDL_Texture* SdlGraphics::windowSized(Handle<SDL_Texture, SDL_DestroyTexture>& picture, bool& filled) {
     int width = 0;
     int height = 0;
-    if (kept && SDL_QueryTexture(kept.get(), nullptr, nullptr, &width, &height) == 0 &&
+    if (picture && SDL_QueryTexture(picture.get(), nullptr, nullptr, &width, &height) == 0 &&
         engine::Size{width, height} == pixels) {
-        return kept.get();
+        return picture.get();
     }
-    keptIsFilled = false;
-    kept.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                 int(pixels.width), int(pixels.height)));
-    if (kept) {
-        SDL_SetTextureBlendMode(kept.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);
+    filled = false;
+    picture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    int(pixels.width), int(pixels.height)));
+    if (picture) {
+        SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
     }
-    return kept.get();
+    return picture.get();
 }
 
-void SdlGraphics::drawQuads(std::span<const engine::Quad> quads, const std::optional<SDL_Rect>& within) {
+// Black, as a new frame starts.
+void SdlGraphics::clear(const std::optional<SDL_Rect>& within) {
     if (within) {
         SDL_RenderSetClipRect(renderer.get(), &*within);
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer.get(), &*within);  // black, as a clear would leave it
+        SDL_RenderFillRect(renderer.get(), &*within);  // as a clear would leave it
     } else {
         SDL_RenderSetClipRect(renderer.get(), nullptr);
         SDL_RenderClear(renderer.get());
     }
+}
+
+void SdlGraphics::drawQuads(std::span<const engine::Quad> quads, const std::optional<SDL_Rect>& within) {
     for (const engine::Quad& quad : quads) {
         SDL_Texture* texture = sdlTexture(quad.texture);
         if (!texture && quad.texture != engine::kNoTexture) continue;  // it turned out to be broken

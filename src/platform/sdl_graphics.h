@@ -28,14 +28,17 @@ public:
     void release(engine::TextureId texture) override;
     bool drawsPartsExactly() const override;
     engine::FrameTarget present(std::span<const engine::Quad> quads, engine::FrameTarget target,
-                                std::span<const engine::PixelBox> within) override;
+                                std::span<const engine::PixelBox> within, engine::Beneath beneath) override;
 
     // In the units of mouse positions, of which a HiDPI display has fewer than pixels.
     engine::Size windowSize() const;
     // After the window has changed size or display.
     void measure();
     // After the renderer lost what was drawn into textures.
-    void forgetKeptFrame() { keptIsFilled = false; }
+    void forgetKeptFrame() {
+        keptIsFilled = false;
+        layerIsFilled = false;
+    }
 
     SDL_Renderer* sdlRenderer() const { return renderer.get(); }
 
@@ -61,8 +64,12 @@ private:
     engine::LoadedTexture reserve(engine::Size size, float density);
     engine::LoadedTexture startLoading(const std::filesystem::path& file, float density);
     void upload(engine::TextureId id, SDL_Surface* surface);
-    // A picture of the window's size that keeps a frame between presents; null where the renderer has none.
-    SDL_Texture* frameKept();
+    // A picture of the window's size that keeps what is drawn into it between presents; null where the
+    // renderer has none. `filled` is cleared when it is made again.
+    SDL_Texture* windowSized(Handle<SDL_Texture, SDL_DestroyTexture>& picture, bool& filled);
+    // Draws the quads beneath into the window from their kept picture, and gives how many it drew so.
+    size_t drawBeneath(std::span<const engine::Quad> quads, engine::Beneath beneath);
+    void clear(const std::optional<SDL_Rect>& within);
     void drawQuads(std::span<const engine::Quad> quads, const std::optional<SDL_Rect>& within);
     static bool landsTexelOnPixel(const engine::Quad& quad, SDL_Texture* texture);
     void setScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
@@ -76,7 +83,9 @@ private:
     std::unordered_map<engine::TextureId, Handle<SDL_Texture, SDL_DestroyTexture>> textures;
     std::map<engine::TextureId, std::future<Surface>> decoding;
     Handle<SDL_Texture, SDL_DestroyTexture> kept;
-    bool keptIsFilled = false;  // drawn whole since it was made or lost
+    bool keptIsFilled = false;                      // drawn whole since it was made or lost
+    Handle<SDL_Texture, SDL_DestroyTexture> layer;  // of the quads beneath what changes
+    bool layerIsFilled = false;
     engine::TextureId lastId = engine::kNoTexture;
 };
 

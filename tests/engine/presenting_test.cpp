@@ -51,11 +51,12 @@ TEST(Presenting, AStillFrameIsShownOnceAndEveryChangeAtOnce) {
 // Drawing only a part costs the copy of the kept frame to the window as well.
 TEST(Presenting, AFrameIsDrawnInPartsOnlyWhereThatCostsLessThanDrawingItWhole) {
     EmptyStage stage;
-    // See-through over an opaque backdrop: a whole frame fills the window twice over.
+    // See-through over an opaque backdrop: a whole frame fills the window twice over. What moves lies under
+    // the veil, so that no picture kept of what lies beneath it would spare much.
     stage.add(Sprite::create(kOpaquePicture), visibleArea().centre());
-    stage.add(ColourLayer::create(kBlue, visibleArea().size), visibleArea().origin)->opacity = 0.5;
     const auto left = stage.add(ColourLayer::create(kRed, {20, 20}), {50, 50});
     const auto right = stage.add(ColourLayer::create(kRed, {20, 20}), {700, 1000});
+    stage.add(ColourLayer::create(kBlue, visibleArea().size), visibleArea().origin)->opacity = 0.5;
     const auto cover = stage.add(ColourLayer::create(kRed, visibleArea().size), visibleArea().origin);
     cover->visible = false;
     stage.step();
@@ -86,12 +87,62 @@ TEST(Presenting, AFrameIsDrawnInPartsOnlyWhereThatCostsLessThanDrawingItWhole) {
     constexpr double kSquares = 2 * 20 * 20;
     EXPECT_NEAR(stats.lastFilled, 1 + (2 * changedPixels + kSquares) / (screen.width * screen.height), 1e-5)
         << "the copy, the backdrop and the veil in the boxes, and the squares";
+    EXPECT_EQ(window.beneath.quads, 0);
 
     cover->visible = true;
     stage.step();
     EXPECT_EQ(window.target, FrameTarget::Window)
         << "a frame that changes all over goes straight to the window";
     EXPECT_NEAR(stats.lastFilled, 1, 0.01);
+}
+
+// Quads that stay the same beneath what moves, and that cost more than a copy, are drawn once into a picture
+// that is then copied in their place, from the second changed frame in a row on.
+TEST(Presenting, WhatLiesBeneathAllThatMovesIsCopiedFromAPictureOfItWhereThatCostsLess) {
+    EmptyStage stage;
+    stage.add(Sprite::create(kOpaquePicture), visibleArea().centre());
+    stage.add(ColourLayer::create(kBlue, visibleArea().size), visibleArea().origin)->opacity = 0.5;
+    const auto square = stage.add(ColourLayer::create(kRed, {20, 20}), {50, 50});
+    stage.add(ColourLayer::create(kRed, {20, 20}), {700, 1000});
+    stage.step();
+    const HeadlessGraphics& window = stage.graphics;
+    const FrameStats& stats = stage.engine().frameStats();
+    const Size screen = window.pixelSize();
+    constexpr double kSquare = 20 * 20;
+    const double squares = 2 * kSquare / (screen.width * screen.height);
+
+    square->position.x += 4;
+    stage.step();
+    EXPECT_EQ(window.beneath.quads, 0) << "one change may be the last";
+    square->position.x += 4;
+    stage.step();
+    EXPECT_EQ(window.beneath.quads, 2) << "the backdrop and the veil";
+    EXPECT_FALSE(window.beneath.unchanged);
+    EXPECT_EQ(window.target, FrameTarget::Window);
+    EXPECT_TRUE(window.changed.empty());
+    EXPECT_NEAR(stats.lastFilled, 2 + 1 + squares, 1e-5) << "the picture drawn, copied, and the squares";
+    square->position.x += 4;
+    stage.step();
+    EXPECT_EQ(window.beneath.quads, 2);
+    EXPECT_TRUE(window.beneath.unchanged);
+    EXPECT_NEAR(stats.lastFilled, 1 + squares, 1e-5);
+
+    stage.step();
+    square->position.x += 4;
+    stage.step();
+    EXPECT_TRUE(window.beneath.unchanged) << "after a pause the picture still holds the same quads";
+    EXPECT_NEAR(stats.lastFilled, 1 + squares, 1e-5);
+
+    stage.engine().redraw();
+    square->position.x += 4;
+    stage.step();
+    EXPECT_EQ(window.beneath.quads, 0) << "an expose is drawn whole";
+    EXPECT_NEAR(stats.lastFilled, 2 + squares, 1e-5);
+
+    stage.add(ColourLayer::create(kRed, {20, 20}), {300, 300}, -1);
+    square->position.x += 4;
+    stage.step();
+    EXPECT_EQ(window.beneath.quads, 0) << "what lies beneath changed, and may change again";
 }
 
 TEST(Presenting, WhatIsClearOrHiddenIsNotDrawnAndTheFrameLooksTheSame) {

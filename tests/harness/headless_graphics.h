@@ -23,10 +23,11 @@ public:
     engine::LoadedTexture loadMask(const engine::Mask& mask) override;
     void release(engine::TextureId texture) override { sources.erase(texture); }
     engine::FrameTarget present(std::span<const engine::Quad> frame, engine::FrameTarget into,
-                                std::span<const engine::PixelBox> within) override {
+                                std::span<const engine::PixelBox> within, engine::Beneath under) override {
         quads.assign(frame.begin(), frame.end());
         target = into;
         changed.assign(within.begin(), within.end());
+        beneath = under;
         return into;
     }
 
@@ -39,6 +40,7 @@ public:
     // As the last frame was given; it paints every quad all the same.
     engine::FrameTarget target = engine::FrameTarget::Window;
     std::vector<engine::PixelBox> changed;
+    engine::Beneath beneath;
     int uploads = 0;
 
 private:

@@ -88,6 +88,7 @@ TEST_F(WindowDrawing, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
         harness::EmptyStage stage({.screen = harness::kPhoneScreen, .graphics = &graphics});
         openWindow();
         stage.add(Sprite::create("UI/MainMenu/MainMenuBackground.png"), visibleArea().centre());
+        const auto under = stage.add(ColourLayer::create(kRed, {50, 50}), {500, 150});
         veilEverything(stage);
         const auto lid = stage.add(ColourLayer::create(kRed, {150, 150}), {150, 150});
         const auto veil = stage.add(ColourLayer::create(kBlue, {300, 200}), {300, 600});
@@ -97,7 +98,13 @@ TEST_F(WindowDrawing, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
 
         for (int frame = 0; frame < 6; ++frame) {
             SCOPED_TRACE(frame);
-            lid->position += {37, 53};
+            // First beneath the veils, drawn in boxes; then only above them, over a picture of what lies
+            // beneath, which is drawn at the second such frame and copied from then on.
+            if (frame < 3) {
+                under->position.y += 40;
+            } else {
+                lid->position += {37, 53};
+            }
             if (frame % 2) {
                 badge->rotation += 15;
                 veil->opacity = 0.1F * float(frame);
@@ -107,9 +114,10 @@ TEST_F(WindowDrawing, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
             const std::vector<uint32_t> changedOnly = windowPixels(graphics);
             stage.engine().redraw();
             stage.step();
-            // The kept frame is filled at the second change; from then on only boxes around the lid, the
-            // badge and the veil are drawn, and copied, which costs less than drawing the whole frame.
-            if (frame > 1) {
+            // The kept frame is filled at the second change; from then on either boxes are drawn and copied,
+            // or the picture beneath is copied and the rest drawn, which costs less than the whole frame.
+            constexpr int kPictureDrawn = 4;
+            if (frame > 1 && frame != kPictureDrawn) {
                 EXPECT_LT(inBoxes, stage.engine().frameStats().lastFilled);
             }
             const std::vector<uint32_t> whole = windowPixels(graphics);
@@ -125,9 +133,10 @@ TEST_F(WindowDrawing, ABoxDrawnAgainOverBlackLooksAsIfDrawnWhole) {
     {
         harness::EmptyStage stage({.screen = harness::kPhoneScreen, .graphics = &graphics});
         openWindow();
-        veilEverything(stage);
+        // Beneath the veils, so that nothing beneath all that moves is worth a picture of its own.
         const auto lid = stage.add(ColourLayer::create(kRed, {40, 40}), {100, 100});
         const auto badge = stage.add(Sprite::create("UI/LoadingScene/Bar.png"), {400, 1000});
+        veilEverything(stage);
         stage.step();
         for (int frame = 0; frame < 3; ++frame) {
             SCOPED_TRACE(frame);

@@ -88,6 +88,14 @@ enum class FrameTarget {
     Kept,    // into the kept frame, which is then copied to the window
 };
 
+// The quads at the bottom of a frame that stay the same while others above them change: a backend may draw
+// them once into a picture of the window's size that it keeps, and copy that in their place, which costs one
+// opaque copy however many layers they are.
+struct Beneath {
+    size_t quads = 0;        // how many of the frame's first quads
+    bool unchanged = false;  // the same as those of the last frame that was given any
+};
+
 class Graphics {
 public:
     virtual ~Graphics() = default;
@@ -110,9 +118,10 @@ public:
     // the kept frame holds what the window shows, the frame differs from that only inside them, so only
     // there is it drawn again: they share no pixel, and hold every quad that one frame has and the other
     // has not. Gives the target it drew into: a backend that cannot keep a frame draws every
-    // frame whole into the window.
+    // frame whole into the window. Quads `beneath`, given only with a whole frame into the window, may be
+    // copied from the picture kept of them, drawn again when they are not `unchanged` or it was lost.
     virtual FrameTarget present(std::span<const Quad> quads, FrameTarget target,
-                                std::span<const PixelBox> within) = 0;
+                                std::span<const PixelBox> within, Beneath beneath) = 0;
 };
 
 }  // namespace engine
