@@ -112,6 +112,8 @@ void Engine::draw() {
 // then it is copied from a picture kept of it. Costs are counted in pixels filled.
 void Engine::present(const PixelRect& screen, std::span<const PixelBox> changed, bool asKept) {
     const double screenPixels = screen.area();
+    const bool windowKeeps = backends.graphics.windowKeepsFrame();
+    const double copyCost = windowKeeps ? 0 : kCopyCost;
     const auto cost = [&](std::span<const Quad> quads) {
         return coveredPixels(quads, screen, std::array{pixelBox(screen)});
     };
@@ -119,7 +121,7 @@ void Engine::present(const PixelRect& screen, std::span<const PixelBox> changed,
     const double inParts = changed.empty() ? whole : coveredPixels(drawing.quads, screen, changed);
     // Filling the kept frame first costs a whole frame and the copy, which pays only when more small changes
     // follow: so it waits for the second in a row.
-    const bool worth = inParts + screenPixels * kCopyCost < whole;
+    const bool worth = inParts + screenPixels * copyCost < whole;
     const bool keep = !changed.empty() && worth && (keptHoldsWindow || lastWasWorthKeeping);
     if (!changed.empty()) lastWasWorthKeeping = worth;
 
@@ -134,7 +136,7 @@ void Engine::present(const PixelRect& screen, std::span<const PixelBox> changed,
     const size_t under = beneathUnchanged ? beneath.size() : same;
     const double copying = screenPixels * kCopyCost + cost(uncut.subspan(under));
     const bool worthCopying = backends.graphics.drawsPartsExactly() && under > 0 &&
-                              copying < (keep ? inParts + screenPixels * kCopyCost : whole);
+                              copying < (keep ? inParts + screenPixels * copyCost : whole);
     // A frame drawn again because the window lost its picture is drawn whole, as the truth to check against.
     const bool copy =
         worthCopying && !mustDraw && (beneathUnchanged || (lastWasWorthCopying && lastSame >= same));
@@ -151,9 +153,9 @@ void Engine::present(const PixelRect& screen, std::span<const PixelBox> changed,
         backends.graphics.present(copy ? uncut : std::span<const Quad>(drawing.quads),
                                   intoKept ? FrameTarget::Kept : FrameTarget::Window, within,
                                   {.quads = copy ? under : 0, .unchanged = beneathUnchanged});
-    keptHoldsWindow = drawn == FrameTarget::Kept || (asKept && keptHoldsWindow);
+    keptHoldsWindow = windowKeeps || drawn == FrameTarget::Kept || (asKept && keptHoldsWindow);
     ++stats.presented;
-    const double copied = drawn == FrameTarget::Kept ? screenPixels : 0;
+    const double copied = drawn == FrameTarget::Kept ? screenPixels * copyCost : 0;
     const double filled = copy ? copying + (beneathUnchanged ? 0 : cost(uncut.first(under)))
                                : (within.empty() ? whole : inParts) + copied;
     stats.lastFilled = filled / screenPixels;

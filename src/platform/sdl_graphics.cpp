@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/complain.h"
+#include "platform/copying_swaps.h"
 #include "platform/png_size.h"
 #include "platform/quiet_stderr.h"
 #include "platform/start_refused.h"
@@ -32,8 +33,9 @@ bool hasDisplay() {
 
 }  // namespace
 
-SdlGraphics::SdlGraphics(std::filesystem::path assets, engine::Size natural, std::optional<engine::Size> size)
-    : assets(std::move(assets)), natural(natural), requested(size) {}
+SdlGraphics::SdlGraphics(std::filesystem::path assets, engine::Size natural, std::optional<engine::Size> size,
+                         FrameKeeping keeping)
+    : assets(std::move(assets)), natural(natural), requested(size), keeping(keeping) {}
 
 SdlGraphics::~SdlGraphics() {
     decoding.clear();
@@ -73,7 +75,7 @@ void SdlGraphics::openWindow(const std::string& title, const engine::SurfaceAttr
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
         const engine::Size size = requested.value_or(fittingSize());
-        withoutGl = openGlWindow(title, size);
+        withoutGl = openGlWindow(title, size, attributes);
         if (!withoutGl.empty()) openSoftwareWindow(title, size);
     }
     if (!withoutGl.empty())
@@ -94,7 +96,18 @@ SDL_Window* SdlGraphics::createWindow(const std::string& title, engine::Size siz
 
 // Asking for OpenGL at once spares SDL from making the window a second time. With no flags, SDL tries the
 // accelerated renderers first and its software one last.
-std::string SdlGraphics::openGlWindow(const std::string& title, engine::Size size) {
+// A window that swaps by copying is asked for first, and one as SDL would make it after that.
+std::string SdlGraphics::openGlWindow(const std::string& title, engine::Size size,
+                                      const engine::SurfaceAttributes& attributes) {
+    const bool copying = keeping == FrameKeeping::WindowWhereItCan && preferCopyingSwaps(attributes);
+    std::string why = tryGlWindow(title, size);
+    forgetCopyingSwaps();
+    if (!why.empty() && copying) why = tryGlWindow(title, size);
+    windowKeeps = renderer && copying && swapsByCopying();
+    return why;
+}
+
+std::string SdlGraphics::tryGlWindow(const std::string& title, engine::Size size) {
     const XErrorTrap trap;
     if (createWindow(title, size, SDL_WINDOW_OPENGL)) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
     std::string why = trap.caught(window.get()) ? trap.what() : renderer ? "" : SDL_GetError();
@@ -220,9 +233,11 @@ std::optional<SDL_Rect> SdlGraphics::clipOf(const engine::Quad& quad) {
 engine::FrameTarget SdlGraphics::present(std::span<const engine::Quad> quads, engine::FrameTarget target,
                                          std::span<const engine::PixelBox> within, engine::Beneath beneath) {
     finishLoading();
-    SDL_Texture* into = target == engine::FrameTarget::Kept ? windowSized(kept, keptIsFilled) : nullptr;
+    SDL_Texture* into =
+        target == engine::FrameTarget::Kept && !windowKeeps ? windowSized(kept, keptIsFilled) : nullptr;
     SDL_SetRenderTarget(renderer.get(), into);
-    if (into && keptIsFilled && !within.empty()) {
+    const bool holdsFrame = into ? keptIsFilled : windowKeeps;
+    if (holdsFrame && !within.empty()) {
         for (const engine::PixelBox& box : within) {
             const SDL_Rect part{box.left, box.top, box.width(), box.height()};
             clear(part);

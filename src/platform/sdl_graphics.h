@@ -12,11 +12,18 @@
 
 namespace platform {
 
+// Where a frame that changes in places is kept from one present to the next.
+enum class FrameKeeping {
+    WindowWhereItCan,  // in the window itself where its buffers are swapped by copying, else in a texture
+    Texture,           // always in a texture, as where the window cannot keep it
+};
+
 // The window, which is the device's screen.
 class SdlGraphics : public engine::Graphics {
 public:
     // Without a size, the largest window of the `natural` shape that fits the display, up to that size.
-    SdlGraphics(std::filesystem::path assets, engine::Size natural, std::optional<engine::Size> size);
+    SdlGraphics(std::filesystem::path assets, engine::Size natural, std::optional<engine::Size> size,
+                FrameKeeping keeping = FrameKeeping::WindowWhereItCan);
     SdlGraphics(const SdlGraphics&) = delete;
     ~SdlGraphics() override;
 
@@ -27,6 +34,7 @@ public:
     engine::LoadedTexture loadMask(const engine::Mask& mask) override;
     void release(engine::TextureId texture) override;
     bool drawsPartsExactly() const override;
+    bool windowKeepsFrame() const override { return windowKeeps; }
     engine::FrameTarget present(std::span<const engine::Quad> quads, engine::FrameTarget target,
                                 std::span<const engine::PixelBox> within, engine::Beneath beneath) override;
 
@@ -58,7 +66,9 @@ private:
     engine::Size fittingSize() const;
     SDL_Window* createWindow(const std::string& title, engine::Size size, Uint32 kind);
     // Why not, if it cannot.
-    std::string openGlWindow(const std::string& title, engine::Size size);
+    std::string openGlWindow(const std::string& title, engine::Size size,
+                             const engine::SurfaceAttributes& attributes);
+    std::string tryGlWindow(const std::string& title, engine::Size size);
     // Throws when it cannot.
     void openSoftwareWindow(const std::string& title, engine::Size size);
     engine::LoadedTexture reserve(engine::Size size, float density);
@@ -77,6 +87,7 @@ private:
     std::filesystem::path assets;
     engine::Size natural;
     std::optional<engine::Size> requested;
+    FrameKeeping keeping;
     engine::Size pixels;
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
@@ -87,6 +98,7 @@ private:
     Handle<SDL_Texture, SDL_DestroyTexture> layer;  // of the quads beneath what changes
     bool layerIsFilled = false;
     engine::TextureId lastId = engine::kNoTexture;
+    bool windowKeeps = false;  // its buffers are swapped by copying
 };
 
 }  // namespace platform

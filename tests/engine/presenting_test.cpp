@@ -96,6 +96,45 @@ TEST(Presenting, AFrameIsDrawnInPartsOnlyWhereThatCostsLessThanDrawingItWhole) {
     EXPECT_NEAR(stats.lastFilled, 1, 0.01);
 }
 
+// A window whose buffers are swapped by copying keeps its frame itself.
+class KeepingGraphics : public HeadlessGraphics {
+public:
+    using HeadlessGraphics::HeadlessGraphics;
+    bool windowKeepsFrame() const override { return true; }
+};
+
+// Where the window keeps its frame, the first small change is drawn into it in parts, with no copy and no
+// picture of what lies beneath; a change all over is still drawn whole.
+TEST(Presenting, AWindowThatKeepsItsFrameIsDrawnInPartsFromTheFirstChangeOnWithoutACopy) {
+    KeepingGraphics window(platform::assetsFolder(), harness::kDesignScreen);
+    window.openWindow("keeping", {});
+    EmptyStage stage({.graphics = &window});
+    stage.add(Sprite::create(kOpaquePicture), visibleArea().centre());
+    stage.add(ColourLayer::create(kBlue, visibleArea().size), visibleArea().origin)->opacity = 0.5;
+    const auto square = stage.add(ColourLayer::create(kRed, {20, 20}), {50, 50});
+    const auto cover = stage.add(ColourLayer::create(kRed, visibleArea().size), visibleArea().origin);
+    cover->visible = false;
+    stage.step();
+    const FrameStats& stats = stage.engine().frameStats();
+    const Size screen = window.pixelSize();
+    for (int change = 0; change < 3; ++change) {
+        SCOPED_TRACE(change);
+        square->position.x += 4;
+        stage.step();
+        EXPECT_EQ(window.target, FrameTarget::Kept);
+        ASSERT_EQ(window.changed.size(), 1);
+        EXPECT_EQ(window.beneath.quads, 0);
+        constexpr double kSquare = 20 * 20;
+        EXPECT_NEAR(stats.lastFilled,
+                    (2 * window.changed[0].area() + kSquare) / (screen.width * screen.height), 1e-5)
+            << "the backdrop and the veil in the box, and the square";
+    }
+    cover->visible = true;
+    stage.step();
+    EXPECT_TRUE(window.changed.empty());
+    EXPECT_NEAR(stats.lastFilled, 1, 0.01);
+}
+
 // Quads that stay the same beneath what moves, and that cost more than a copy, are drawn once into a picture
 // that is then copied in their place, from the second changed frame in a row on.
 TEST(Presenting, WhatLiesBeneathAllThatMovesIsCopiedFromAPictureOfItWhereThatCostsLess) {

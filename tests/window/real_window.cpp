@@ -1,5 +1,6 @@
 #include "window/real_window.h"
 
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -23,6 +24,13 @@ void await(const std::string& what, const std::function<bool()>& happened) {
             throw std::runtime_error("waited in vain for " + what);
         std::this_thread::sleep_for(50ms);
     }
+}
+
+void awaitSent(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+        XSync(info.info.x11.display, False);
 }
 
 Process::Process(std::vector<std::string> command, std::filesystem::path logFile) : log(std::move(logFile)) {

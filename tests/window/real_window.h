@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Window;
+
 namespace harness {
 
 // Polls until something outside this process has happened. Gives up, by throwing, after two minutes.
@@ -31,6 +33,9 @@ private:
     pid_t pid = 0;  // 0 once it has ended
     int status = 0;
 };
+
+// Waits until the display has had all that a window of this process sent it.
+void awaitSent(SDL_Window* window);
 
 // A virtual display, and the game's window on it.
 class VirtualDisplay {

@@ -49,10 +49,23 @@ constexpr Colour kGreen{0, 255, 0};
 // The game's window on a virtual display, in this process.
 class WindowDrawing : public testing::Test {
 protected:
+    explicit WindowDrawing(platform::FrameKeeping keeping = platform::FrameKeeping::WindowWhereItCan)
+        : keeping(keeping) {}
+
     void openWindow() {
         graphics.openWindow("Mivu", {});
         SDL_RenderSetVSync(graphics.sdlRenderer(), 0);
+        display.awaitWindow();
     }
+
+    // What the display shows of the window, once it has had all that the window sent it: the player's
+    // picture, not what the renderer holds.
+    std::vector<uint32_t> shownPixels() const {
+        harness::awaitSent(SDL_RenderGetWindow(graphics.sdlRenderer()));
+        return display.pixels();
+    }
+
+    bool windowKeeps() const { return keeping == platform::FrameKeeping::WindowWhereItCan; }
 
     // Two veils over the whole window make a whole frame cost twice the window, so that a frame in which
     // little changes is drawn only there.
@@ -65,10 +78,10 @@ protected:
     // Steps the stage, and expects what the window shows to be what drawing the frame whole shows.
     void expectAsIfDrawnWhole(harness::EmptyStage& stage) {
         stage.step();
-        const std::vector<uint32_t> changedOnly = windowPixels(graphics);
+        const std::vector<uint32_t> changedOnly = shownPixels();
         stage.engine().redraw();
         stage.step();
-        EXPECT_LE(largestDifference(windowPixels(graphics), changedOnly), kRounding);
+        EXPECT_LE(largestDifference(shownPixels(), changedOnly), kRounding);
     }
 
     // Members go in the reverse order: SDL last of all.
@@ -76,17 +89,27 @@ protected:
         ~SdlUser() { SDL_Quit(); }
     } sdl;
     const harness::TemporaryFolder folder;
-    const harness::VirtualDisplay display{folder.path};
+    harness::VirtualDisplay display{folder.path};
     const int onDisplay = setenv("DISPLAY", display.name().c_str(), 1);
-    platform::SdlGraphics graphics{platform::assetsFolder(), harness::kDesignScreen, harness::kPhoneScreen};
+    const platform::FrameKeeping keeping;
+    platform::SdlGraphics graphics{platform::assetsFolder(), harness::kDesignScreen, harness::kPhoneScreen,
+                                   keeping};
+};
+
+// Keeping the frame in the window itself, which the virtual display's buffers allow, or in a texture, as
+// where they would not.
+class KeptFrames : public WindowDrawing, public testing::WithParamInterface<platform::FrameKeeping> {
+protected:
+    KeptFrames() : WindowDrawing(GetParam()) {}
 };
 
 // The window keeps its last frame and draws again only in boxes around what changed, and it draws no more of
 // what an opaque picture hides; the frame must still be the one that drawing everything gives.
-TEST_F(WindowDrawing, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
+TEST_P(KeptFrames, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     {
         harness::EmptyStage stage({.screen = harness::kPhoneScreen, .graphics = &graphics});
         openWindow();
+        ASSERT_EQ(graphics.windowKeepsFrame(), windowKeeps());
         stage.add(Sprite::create("UI/MainMenu/MainMenuBackground.png"), visibleArea().centre());
         const auto under = stage.add(ColourLayer::create(kRed, {50, 50}), {500, 150});
         veilEverything(stage);
@@ -111,17 +134,20 @@ TEST_F(WindowDrawing, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
             }
             stage.step();
             const double inBoxes = stage.engine().frameStats().lastFilled;
-            const std::vector<uint32_t> changedOnly = windowPixels(graphics);
+            const std::vector<uint32_t> changedOnly = shownPixels();
             stage.engine().redraw();
             stage.step();
-            // The kept frame is filled at the second change; from then on either boxes are drawn and copied,
-            // or the picture beneath is copied and the rest drawn, which costs less than the whole frame.
+            // A kept texture is filled at the second change; from then on either boxes are drawn and copied,
+            // or the picture beneath is copied and the rest drawn, which costs less than the whole frame. A
+            // window that keeps its frame is drawn in boxes from the first change on.
             constexpr int kPictureDrawn = 4;
-            if (frame > 1 && frame != kPictureDrawn) {
+            if (windowKeeps() || (frame > 1 && frame != kPictureDrawn)) {
                 EXPECT_LT(inBoxes, stage.engine().frameStats().lastFilled);
             }
-            const std::vector<uint32_t> whole = windowPixels(graphics);
-            EXPECT_EQ(std::ranges::count(whole, 0xFF000000U), 0) << "a seam lets the black through";
+            const std::vector<uint32_t> whole = shownPixels();
+            constexpr uint32_t kColour = 0xFFFFFF;
+            EXPECT_EQ(std::ranges::count_if(whole, [](uint32_t pixel) { return (pixel & kColour) == 0; }), 0)
+                << "a seam lets the black through";
             EXPECT_LE(largestDifference(whole, changedOnly), kRounding);
         }
     }
@@ -129,7 +155,7 @@ TEST_F(WindowDrawing, AFrameDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
 
 // What is see-through shows what lies under it, here black: each box is cleared before it is drawn again,
 // and nothing is drawn outside the boxes, or the veils would darken or brighten there.
-TEST_F(WindowDrawing, ABoxDrawnAgainOverBlackLooksAsIfDrawnWhole) {
+TEST_P(KeptFrames, ABoxDrawnAgainOverBlackLooksAsIfDrawnWhole) {
     {
         harness::EmptyStage stage({.screen = harness::kPhoneScreen, .graphics = &graphics});
         openWindow();
@@ -210,7 +236,7 @@ TEST_F(WindowDrawing, APictureLooksTheSameFilteredOrNotWhereverItLands) {
 }
 
 // The same for every screen of the game, after it has sat for a while blinking, humming or playing.
-TEST_F(WindowDrawing, EveryScreenDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
+TEST_P(KeptFrames, EveryScreenDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     {
         openWindow();
         for (const harness::Stop& stop : harness::tour()) {
@@ -223,12 +249,20 @@ TEST_F(WindowDrawing, EveryScreenDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
             for (int swipe = 0; swipe < stop.swipes; ++swipe) harness::playOn(game, swipe);
             game.engine().redraw();
             game.step(60);
-            const std::vector<uint32_t> kept = windowPixels(graphics);
+            const std::vector<uint32_t> kept = shownPixels();
             game.engine().redraw();
             game.engine().draw();
-            EXPECT_LE(largestDifference(windowPixels(graphics), kept), kRounding);
+            EXPECT_LE(largestDifference(shownPixels(), kept), kRounding);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, KeptFrames,
+                         testing::Values(platform::FrameKeeping::WindowWhereItCan,
+                                         platform::FrameKeeping::Texture),
+                         [](const testing::TestParamInfo<platform::FrameKeeping>& keeping) {
+                             return keeping.param == platform::FrameKeeping::Texture ? "InATexture"
+                                                                                     : "InTheWindow";
+                         });
 
 }  // namespace

@@ -114,8 +114,12 @@ public:
     // a frame drawn only inside some boxes. Where it does not, the engine cuts no picture and draws every
     // frame that changed whole.
     virtual bool drawsPartsExactly() const { return true; }
-    // Shows a frame: black, then the quads in order, into `target`. With boxes, which may only be given when
-    // the kept frame holds what the window shows, the frame differs from that only inside them, so only
+    // Whether the window itself keeps what was drawn into it from one present to the next, as one whose
+    // buffers are swapped by copying does. Then it serves as the kept frame, and nothing is copied.
+    virtual bool windowKeepsFrame() const { return false; }
+    // Shows a frame: black, then the quads in order, into `target`, which is the window itself where the
+    // window keeps its frame. With boxes, which may only be given when the kept frame holds what the window
+    // shows, the frame differs from that only inside them, so only
     // there is it drawn again: they share no pixel, and hold every quad that one frame has and the other
     // has not. Gives the target it drew into: a backend that cannot keep a frame draws every
     // frame whole into the window. Quads `beneath`, given only with a whole frame into the window, may be
