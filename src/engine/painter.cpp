@@ -12,13 +12,13 @@ namespace engine {
 namespace {
 
 // Enough for the panels and backdrops that stack on a screen; each one more costs every quad below it.
-constexpr size_t kMostHiders = 32;
+constexpr size_t kMostHiders = 64;
 // A hole in a quad smaller than this share of the screen is drawn over rather than cut out.
-constexpr float kShareWorthSplitting = 0.005F;
+constexpr float kShareWorthSplitting = 0.001F;
 // Pixels at the edges of what hides that are drawn from beneath all the same.
 constexpr float kEdgeSlack = 1;
 // Into how many pieces at most the hiders may cut one quad.
-constexpr size_t kMostPieces = 32;
+constexpr size_t kMostPieces = 64;
 constexpr uint8_t kOpaqueAlpha = 255;
 
 std::array<Vec2, 4> cornersOf(const Rect& area) {
@@ -143,8 +143,9 @@ void Painter::draw(Texture* texture, const std::array<Vec2, 4>& corners, const R
         }
     }
     // A picture with much clear space within its drawn box is drawn in bands, each only as wide as what it
-    // draws, where that saves enough to be worth the quads.
-    if (!cuttable || coverage.bands.empty()) {
+    // draws, where that saves enough to be worth the quads. Not a turned one: its bands would meet on edges
+    // that rounding sets a hair apart, and a pixel on them would be left out or drawn twice.
+    if (!cuttable || coverage.bands.empty() || !isUpright(quad)) {
         list.add(quad, hidden);
         return;
     }

@@ -230,16 +230,25 @@ public:
 
 // Magnified, filtering blends the texels at the edge of the opaque boxes with their see-through neighbours,
 // so the boxes that hide what lies beneath have to leave them out, and bands of a picture have to hold the
-// rows beside them. Both pictures are drawn in bands, and the button hides with three boxes.
+// rows beside them. Both pictures are drawn in bands, and the button hides with three boxes. Turned, a
+// picture's bands would meet on edges that rounding puts a hair apart, leaving a pixel out here and there.
 TEST(Presenting, AMagnifiedPictureCutToWhatShowsLooksAsIfDrawnUncut) {
-    const std::pair<const char*, float> pictures[] = {{"UI/MainMenu/PlayButton.png", 6},
-                                                      {"Kits/AdStars.png", 2.3F}};
-    for (const auto& [picture, scale] : pictures) {
+    struct Case {
+        const char* picture;
+        float scale;
+        float rotation = 0;
+    };
+    const Case pictures[] = {{"UI/MainMenu/PlayButton.png", 6},
+                             {"Kits/AdStars.png", 2.3F},
+                             {"Child/Clothes/Headphones_1.png", 3, 17}};
+    for (const auto& [picture, scale, rotation] : pictures) {
         SCOPED_TRACE(picture);
         const auto paint = [&](HeadlessGraphics* graphics) {
             EmptyStage stage({.graphics = graphics});
             stage.add(Sprite::create(kOpaquePicture), visibleArea().centre());
-            stage.add(Sprite::create(picture), visibleArea().centre())->scale = scale;
+            const auto sprite = stage.add(Sprite::create(picture), visibleArea().centre());
+            sprite->scale = scale;
+            sprite->rotation = rotation;
             stage.step();
             HeadlessGraphics& drawn = graphics ? *graphics : stage.graphics;
             return std::pair{drawn.paint(), drawn.quads.size()};
@@ -248,7 +257,7 @@ TEST(Presenting, AMagnifiedPictureCutToWhatShowsLooksAsIfDrawnUncut) {
         UncutGraphics uncut(platform::assetsFolder(), harness::kDesignScreen);
         uncut.openWindow("uncut", {});
         const auto [whole, wholeQuads] = paint(&uncut);
-        EXPECT_GT(cutQuads, wholeQuads) << "drawn in pieces";
+        if (rotation == 0) EXPECT_GT(cutQuads, wholeQuads) << "drawn in pieces";
         ASSERT_EQ(cut.size(), whole.size());
         const auto differs = [](uint32_t one, uint32_t other) {
             constexpr int kRounding = 2;
