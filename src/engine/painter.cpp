@@ -143,9 +143,8 @@ void Painter::draw(Texture* texture, const std::array<Vec2, 4>& corners, const R
         }
     }
     // A picture with much clear space within its drawn box is drawn in bands, each only as wide as what it
-    // draws, where that saves enough to be worth the quads. Not a turned one: its bands would meet on edges
-    // that rounding sets a hair apart, and a pixel on them would be left out or drawn twice.
-    if (!cuttable || coverage.bands.empty() || !isUpright(quad)) {
+    // draws, where that saves enough to be worth the quads.
+    if (!cuttable || coverage.bands.empty()) {
         list.add(quad, hidden);
         return;
     }
@@ -164,7 +163,15 @@ void Painter::draw(Texture* texture, const std::array<Vec2, 4>& corners, const R
         list.add(quad, hidden);
         return;
     }
-    // What the picture hides goes with its lowest band, so that it hides nothing of the picture itself.
+    // What the picture hides goes with its lowest band, so that it hides nothing of the picture itself. A
+    // turned picture hides nothing.
+    if (!isUpright(quad)) {
+        for (Quad& part : cutIntoBands(quad, std::span(pieces).first(count))) {
+            part.opaque = opaqueWithin(part.source);
+            list.add(part);
+        }
+        return;
+    }
     for (size_t nth = 0; nth < count; ++nth) {
         Quad part = quad;
         narrowSource(part, pieces[nth]);

@@ -115,6 +115,37 @@ void narrowSource(Quad& quad, const Rect& source) {
     }
 }
 
+std::vector<Quad> cutIntoBands(const Quad& quad, std::span<const Rect> bands) {
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
+    const Rect& whole = quad.source;
+    // The same numbers in give the same point out, which is what makes shared edges exact.
+    const auto at = [&](float x, float y) {
+        return topLeft + (topRight - topLeft) * ((x - whole.left()) / whole.size.width) +
+               (bottomLeft - topLeft) * ((y - whole.origin.y) / whole.size.height);
+    };
+    std::vector<float> sides;
+    for (const Rect& band : bands) sides.insert(sides.end(), {band.left(), band.right()});
+    std::ranges::sort(sides);
+    std::vector<Quad> pieces;
+    for (size_t nth = 0; nth < bands.size(); ++nth) {
+        const Rect& band = bands[nth];
+        const float top = band.origin.y;
+        // A band that ends where the next begins ends on the very same number.
+        const float bottom = nth + 1 < bands.size() && near(band.top(), bands[nth + 1].origin.y)
+                                 ? bands[nth + 1].origin.y
+                                 : band.top();
+        float from = band.left();
+        for (const float side : sides) {
+            if (side <= from || side > band.right()) continue;
+            Quad& piece = pieces.emplace_back(quad);
+            piece.corners = {at(from, top), at(side, top), at(side, bottom), at(from, bottom)};
+            piece.source = Rect{{from, top}, {side - from, bottom - top}};
+            from = side;
+        }
+    }
+    return pieces;
+}
+
 void narrowTo(Quad& quad, const PixelRect& area) {
     const Vec2 origin = quad.corners[0];
     const Vec2 across = quad.corners[1] - origin;

@@ -23,6 +23,11 @@ bool isParallelogram(const Quad& quad);
 bool isUpright(const Quad& quad);
 // Narrows a parallelogram to part of its source, keeping where each texel lands.
 void narrowSource(Quad& quad, const Rect& source);
+// A parallelogram cut into parts of its source that lie in bands from the top, in order. Each band is cut
+// again wherever any band's side falls within it, and the pieces take their corners from one set of points,
+// so that pieces that meet share whole edges exactly: turned, two edges a hair apart would leave a pixel on
+// them out, or draw it twice.
+std::vector<Quad> cutIntoBands(const Quad& quad, std::span<const Rect> bands);
 // Narrows an upright quad to the part of it that lands within `area`.
 void narrowTo(Quad& quad, const PixelRect& area);
 // What is left of `shown` once `hidden` is taken away, where that is a rectangle; otherwise `shown`.

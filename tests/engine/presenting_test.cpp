@@ -230,8 +230,8 @@ public:
 
 // Magnified, filtering blends the texels at the edge of the opaque boxes with their see-through neighbours,
 // so the boxes that hide what lies beneath have to leave them out, and bands of a picture have to hold the
-// rows beside them. Both pictures are drawn in bands, and the button hides with three boxes. Turned, a
-// picture's bands would meet on edges that rounding puts a hair apart, leaving a pixel out here and there.
+// rows beside them. All are drawn in bands, and the button hides with three boxes. Turned, a picture's bands
+// must meet on the very same edges, or rounding would leave a pixel on them out or draw it twice.
 TEST(Presenting, AMagnifiedPictureCutToWhatShowsLooksAsIfDrawnUncut) {
     struct Case {
         const char* picture;
@@ -257,10 +257,10 @@ TEST(Presenting, AMagnifiedPictureCutToWhatShowsLooksAsIfDrawnUncut) {
         UncutGraphics uncut(platform::assetsFolder(), harness::kDesignScreen);
         uncut.openWindow("uncut", {});
         const auto [whole, wholeQuads] = paint(&uncut);
-        if (rotation == 0) EXPECT_GT(cutQuads, wholeQuads) << "drawn in pieces";
+        EXPECT_GT(cutQuads, wholeQuads) << "drawn in pieces";
         ASSERT_EQ(cut.size(), whole.size());
         const auto differs = [](uint32_t one, uint32_t other) {
-            constexpr int kRounding = 2;
+            constexpr int kRounding = 3;  // a step or so, each part mapping its texels anew
             return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
                 return std::abs(int(one >> shift & 0xFF) - int(other >> shift & 0xFF)) > kRounding;
             });
