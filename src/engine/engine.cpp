@@ -10,6 +10,15 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
+// How bright a quad leaves what lies beneath it, where it is a plain black veil over the whole screen.
+std::optional<float> brightnessUnder(const Quad& quad, const PixelRect& screen) {
+    constexpr float kOpaqueAlpha = 255;
+    if (quad.texture != kNoTexture || quad.colour.r != 0 || quad.colour.g != 0 || quad.colour.b != 0 ||
+        !boundsOf(quad).contains(screen) || (quad.clip && !quad.clip->contains(screen)) || !isUpright(quad))
+        return std::nullopt;
+    return 1 - float(quad.colour.a) / kOpaqueAlpha;
+}
+
 // What copying the kept frame to the window costs, against filling the window once with the quads.
 constexpr double kCopyCost = 1;
 
@@ -134,7 +143,11 @@ void Engine::present(const PixelRect& screen, std::span<const PixelBox> changed,
     const bool beneathUnchanged = !beneath.empty() && beneath.size() <= same &&
                                   std::ranges::equal(uncut.first(beneath.size()), beneath);
     const size_t under = beneathUnchanged ? beneath.size() : same;
-    const double copying = screenPixels * kCopyCost + cost(uncut.subspan(under));
+    // A black veil right above darkens the copy instead of being drawn over it.
+    const std::optional<float> veiled =
+        under < uncut.size() ? brightnessUnder(uncut[under], screen) : std::nullopt;
+    const std::span<const Quad> above = uncut.subspan(under + (veiled ? 1 : 0));
+    const double copying = screenPixels * kCopyCost + cost(above);
     const bool worthCopying = backends.graphics.drawsPartsExactly() && under > 0 &&
                               copying < (keep ? inParts + screenPixels * copyCost : whole);
     // A frame drawn again because the window lost its picture is drawn whole, as the truth to check against.
@@ -149,15 +162,20 @@ void Engine::present(const PixelRect& screen, std::span<const PixelBox> changed,
     const bool intoKept = keep && !copy;
     const std::span<const PixelBox> within =
         intoKept && keptHoldsWindow ? changed : std::span<const PixelBox>{};
-    const FrameTarget drawn =
-        backends.graphics.present(copy ? uncut : std::span<const Quad>(drawing.quads),
-                                  intoKept ? FrameTarget::Kept : FrameTarget::Window, within,
-                                  {.quads = copy ? under : 0, .unchanged = beneathUnchanged});
+    if (copy) {
+        copied.assign(uncut.begin(), uncut.begin() + std::ptrdiff_t(under));
+        copied.insert(copied.end(), above.begin(), above.end());
+    }
+    const FrameTarget drawn = backends.graphics.present(
+        copy ? copied : drawing.quads, intoKept ? FrameTarget::Kept : FrameTarget::Window, within,
+        {.quads = copy ? under : 0,
+         .unchanged = beneathUnchanged,
+         .brightness = copy ? veiled.value_or(1) : 1});
     keptHoldsWindow = windowKeeps || drawn == FrameTarget::Kept || (asKept && keptHoldsWindow);
     ++stats.presented;
-    const double copied = drawn == FrameTarget::Kept ? screenPixels * copyCost : 0;
+    const double keptCopy = drawn == FrameTarget::Kept ? screenPixels * copyCost : 0;
     const double filled = copy ? copying + (beneathUnchanged ? 0 : cost(uncut.first(under)))
-                               : (within.empty() ? whole : inParts) + copied;
+                               : (within.empty() ? whole : inParts) + keptCopy;
     stats.lastFilled = filled / screenPixels;
     stats.filled += stats.lastFilled;
 }

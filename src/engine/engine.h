@@ -95,6 +95,7 @@ private:
     bool keptHoldsWindow = false;      // the backend's kept frame is the one the window shows
     bool lastWasWorthKeeping = false;  // the last frame that changed would have cost less in parts
     std::vector<Quad> beneath;         // the quads the backend was last given to keep a picture of
+    std::vector<Quad> copied;          // the quads given with that picture, a veil taken into its copy
     bool lastWasWorthCopying = false;  // the last frame shown would have cost less with that picture
     size_t lastSame = 0;               // how many of its first quads were those of the frame before
     FrameStats stats;

@@ -21,6 +21,7 @@ constexpr float kHiDpiDensity = 2;
 constexpr const char* kHiDpiFolder = "2x";
 constexpr const char* kIcon = "Icon.png";
 constexpr std::string_view kSoftwareRenderer = "software";
+constexpr Uint8 kFullColour = 255;
 // Far below what could move a texel to another pixel.
 constexpr float kHairOfAPixel = 1e-3F;
 
@@ -272,7 +273,10 @@ size_t SdlGraphics::drawBeneath(std::span<const engine::Quad> quads, engine::Ben
     }
     // Opaque and over every pixel, it leaves nothing of what the window held before.
     SDL_RenderSetClipRect(renderer.get(), nullptr);
+    const auto shade = static_cast<Uint8>(std::lround(beneath.brightness * kFullColour));
+    SDL_SetTextureColorMod(picture, shade, shade, shade);
     SDL_RenderCopy(renderer.get(), picture, nullptr, nullptr);
+    SDL_SetTextureColorMod(picture, kFullColour, kFullColour, kFullColour);
     return beneath.quads;
 }
 

@@ -184,6 +184,50 @@ TEST(Presenting, WhatLiesBeneathAllThatMovesIsCopiedFromAPictureOfItWhereThatCos
     EXPECT_EQ(window.beneath.quads, 0) << "what lies beneath changed, and may change again";
 }
 
+// A renderer that cannot draw part of a picture exactly, so nothing is cut, and
+// nothing kept beneath.
+class UncutGraphics : public HeadlessGraphics {
+public:
+    using HeadlessGraphics::HeadlessGraphics;
+    bool drawsPartsExactly() const override { return false; }
+};
+
+// A fade draws a black veil over the whole window: over a picture kept of what lies beneath, it is taken into
+// the copy, which costs one window in place of two, and looks the same as the veil drawn.
+TEST(Presenting, ABlackVeilOverAllIsTakenIntoTheCopyOfWhatLiesBeneath) {
+    const auto fade = [](HeadlessGraphics* graphics) {
+        EmptyStage stage({.graphics = graphics});
+        stage.add(Sprite::create(kOpaquePicture), visibleArea().centre());
+        stage.add(ColourLayer::create(kBlue, visibleArea().size), visibleArea().origin)->opacity = 0.5;
+        const auto veil = stage.add(ColourLayer::create({0, 0, 0}, visibleArea().size), visibleArea().origin);
+        std::vector<double> fills;
+        for (const float opacity : {0.2F, 0.4F, 0.6F, 0.8F}) {
+            veil->opacity = opacity;
+            stage.step();
+            fills.push_back(stage.engine().frameStats().lastFilled);
+        }
+        HeadlessGraphics& drawn = graphics ? *graphics : stage.graphics;
+        return std::tuple{drawn.paint(), fills, drawn.beneath};
+    };
+    const auto [copied, fills, beneath] = fade(nullptr);
+    EXPECT_EQ(beneath.quads, 2);
+    EXPECT_NEAR(beneath.brightness, 0.2, 0.01);
+    EXPECT_NEAR(fills.back(), 1, 1e-5) << "only the copy";
+    UncutGraphics drawnWhole(platform::assetsFolder(), harness::kDesignScreen);
+    drawnWhole.openWindow("whole", {});
+    const auto [veiled, wholeFills, nothingKept] = fade(&drawnWhole);
+    EXPECT_EQ(nothingKept.quads, 0);
+    EXPECT_NEAR(wholeFills.back(), 3, 0.01) << "the backdrop, the blue and the veil";
+    ASSERT_EQ(copied.size(), veiled.size());
+    int largest = 0;
+    for (size_t at = 0; at < copied.size(); ++at) {
+        for (const int shift : {0, 8, 16})
+            largest = std::max(largest,
+                               std::abs(int(copied[at] >> shift & 0xFF) - int(veiled[at] >> shift & 0xFF)));
+    }
+    EXPECT_LE(largest, 1);
+}
+
 TEST(Presenting, WhatIsClearOrHiddenIsNotDrawnAndTheFrameLooksTheSame) {
     EmptyStage stage;
     stage.add(Sprite::create(kClearPicture), visibleArea().centre());
@@ -220,13 +264,6 @@ TEST(Presenting, AQuadWithALargeHoleUnderAnOpaqueOneIsDrawnAroundTheHole) {
     for (const Vec2 around : {Vec2{150, 250}, Vec2{350, 250}, Vec2{250, 150}, Vec2{250, 350}, Vec2{120, 380}})
         EXPECT_EQ(stage.colourAt(around), kRed);
 }
-
-// A renderer that cannot draw part of a picture exactly, so nothing is cut.
-class UncutGraphics : public HeadlessGraphics {
-public:
-    using HeadlessGraphics::HeadlessGraphics;
-    bool drawsPartsExactly() const override { return false; }
-};
 
 // Magnified, filtering blends the texels at the edge of the opaque boxes with their see-through neighbours,
 // so the boxes that hide what lies beneath have to leave them out, and bands of a picture have to hold the

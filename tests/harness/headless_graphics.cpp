@@ -46,6 +46,17 @@ void tint(const Surface& surface, engine::Colour colour) {
     cairo_surface_mark_dirty(surface.get());
 }
 
+void darken(std::vector<uint32_t>& pixels, float brightness) {
+    constexpr float kFull = 255;
+    const auto shade = uint32_t(std::lround(brightness * kFull));
+    for (uint32_t& pixel : pixels) {
+        const auto channel = [&](int shift) {
+            return ((pixel >> shift & 0xFF) * shade + 127) / 255 << shift;
+        };
+        pixel = (pixel & 0xFF000000) | channel(16) | channel(8) | channel(0);
+    }
+}
+
 // Samples as a graphics card does: whole pixels inside the corners, filtered between four texels.
 void setTexture(cairo_t* context, const Surface& texture, const Quad& quad) {
     const engine::Size size = sizeOf(texture);
@@ -85,7 +96,10 @@ engine::LoadedTexture HeadlessGraphics::loadMask(const engine::Mask& mask) {
 std::vector<uint32_t> HeadlessGraphics::paint() const {
     std::vector<uint32_t> pixels(size_t(screen.width * screen.height), 0xFF000000);
     const Surface target = surfaceOver(pixels, screen);
-    for (const Quad& quad : quads) {
+    for (size_t nth = 0; nth < quads.size(); ++nth) {
+        // As the window copies the picture kept of the quads beneath, darkened by the veil taken into it.
+        if (nth == beneath.quads && beneath.brightness < 1) darken(pixels, beneath.brightness);
+        const Quad& quad = quads[nth];
         const platform::Handle<cairo_t, cairo_destroy> owned(cairo_create(target.get()));
         cairo_t* context = owned.get();
         cairo_set_antialias(context, CAIRO_ANTIALIAS_NONE);
@@ -107,6 +121,7 @@ std::vector<uint32_t> HeadlessGraphics::paint() const {
         if (quad.opaque) cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
         cairo_paint_with_alpha(context, quad.colour.a / 255.0);
     }
+    if (beneath.quads >= quads.size() && beneath.brightness < 1) darken(pixels, beneath.brightness);
     return pixels;
 }
 

@@ -176,6 +176,27 @@ TEST_P(KeptFrames, ABoxDrawnAgainOverBlackLooksAsIfDrawnWhole) {
     }
 }
 
+// A fade's black veil over a picture kept of all beneath it darkens the copy in place of being drawn.
+TEST_P(KeptFrames, AFadeTakenIntoTheCopyLooksAsIfTheVeilWereDrawn) {
+    {
+        harness::EmptyStage stage({.screen = harness::kPhoneScreen, .graphics = &graphics});
+        openWindow();
+        stage.add(Sprite::create("UI/MainMenu/MainMenuBackground.png"), visibleArea().centre());
+        veilEverything(stage);
+        const auto veil = stage.add(ColourLayer::create({0, 0, 0}, visibleArea().size), visibleArea().origin);
+        for (const float opacity : {0.1F, 0.3F, 0.5F, 0.7F, 0.9F}) {
+            SCOPED_TRACE(opacity);
+            veil->opacity = opacity;
+            stage.step();
+            veil->opacity = opacity + 0.05F;
+            expectAsIfDrawnWhole(stage);
+        }
+        veil->opacity = 0.2F;
+        stage.step();
+        EXPECT_LT(stage.engine().frameStats().lastFilled, 1.01) << "only the copy";
+    }
+}
+
 // SDL's software renderer draws a scaled picture a little differently when only part of it is drawn, so
 // there every frame that changes is drawn whole; one that does not is still not drawn at all.
 TEST_F(WindowDrawing, TheSoftwareRendererDrawsEveryChangedFrameWhole) {
