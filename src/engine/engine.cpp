@@ -10,13 +10,12 @@ namespace {
 
 Engine* currentEngine = nullptr;
 
-// How bright a quad leaves what lies beneath it, where it is a plain black veil over the whole screen.
-std::optional<float> brightnessUnder(const Quad& quad, const PixelRect& screen) {
-    constexpr float kOpaqueAlpha = 255;
-    if (quad.texture != kNoTexture || quad.colour.r != 0 || quad.colour.g != 0 || quad.colour.b != 0 ||
-        !boundsOf(quad).contains(screen) || (quad.clip && !quad.clip->contains(screen)) || !isUpright(quad))
+// A quad that is a plain colour over the whole screen, as a fade draws.
+std::optional<Colour> veilOf(const Quad& quad, const PixelRect& screen) {
+    if (quad.texture != kNoTexture || !isUpright(quad) || !boundsOf(quad).contains(screen) ||
+        (quad.clip && !quad.clip->contains(screen)))
         return std::nullopt;
-    return 1 - float(quad.colour.a) / kOpaqueAlpha;
+    return quad.colour;
 }
 
 // What copying the kept frame to the window costs, against filling the window once with the quads.
@@ -143,10 +142,9 @@ void Engine::present(const PixelRect& screen, std::span<const PixelBox> changed,
     const bool beneathUnchanged = !beneath.empty() && beneath.size() <= same &&
                                   std::ranges::equal(uncut.first(beneath.size()), beneath);
     const size_t under = beneathUnchanged ? beneath.size() : same;
-    // A black veil right above darkens the copy instead of being drawn over it.
-    const std::optional<float> veiled =
-        under < uncut.size() ? brightnessUnder(uncut[under], screen) : std::nullopt;
-    const std::span<const Quad> above = uncut.subspan(under + (veiled ? 1 : 0));
+    // A veil right above is blended into the copy instead of being drawn over it.
+    const std::optional<Colour> veil = under < uncut.size() ? veilOf(uncut[under], screen) : std::nullopt;
+    const std::span<const Quad> above = uncut.subspan(under + (veil ? 1 : 0));
     const double copying = screenPixels * kCopyCost + cost(above);
     const bool worthCopying = backends.graphics.drawsPartsExactly() && under > 0 &&
                               copying < (keep ? inParts + screenPixels * copyCost : whole);
@@ -168,9 +166,7 @@ void Engine::present(const PixelRect& screen, std::span<const PixelBox> changed,
     }
     const FrameTarget drawn = backends.graphics.present(
         copy ? copied : drawing.quads, intoKept ? FrameTarget::Kept : FrameTarget::Window, within,
-        {.quads = copy ? under : 0,
-         .unchanged = beneathUnchanged,
-         .brightness = copy ? veiled.value_or(1) : 1});
+        {.quads = copy ? under : 0, .unchanged = beneathUnchanged, .veil = copy ? veil : std::nullopt});
     keptHoldsWindow = windowKeeps || drawn == FrameTarget::Kept || (asKept && keptHoldsWindow);
     ++stats.presented;
     const double keptCopy = drawn == FrameTarget::Kept ? screenPixels * copyCost : 0;

@@ -83,6 +83,7 @@ void SdlGraphics::openWindow(const std::string& title, const engine::SurfaceAttr
         complain("OpenGL cannot be used (" + withoutGl + "), so the window draws in software");
     SDL_RenderSetVSync(renderer.get(), 1);
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, kFullColour);  // black, as every frame starts
     IMG_Init(IMG_INIT_PNG);  // here, before any thread could race to do it
     if (const Surface icon{pngSize(assets / kIcon) ? IMG_Load((assets / kIcon).c_str()) : nullptr})
         SDL_SetWindowIcon(window.get(), icon.get());
@@ -273,11 +274,30 @@ size_t SdlGraphics::drawBeneath(std::span<const engine::Quad> quads, engine::Ben
     }
     // Opaque and over every pixel, it leaves nothing of what the window held before.
     SDL_RenderSetClipRect(renderer.get(), nullptr);
-    const auto shade = static_cast<Uint8>(std::lround(beneath.brightness * kFullColour));
-    SDL_SetTextureColorMod(picture, shade, shade, shade);
-    SDL_RenderCopy(renderer.get(), picture, nullptr, nullptr);
-    SDL_SetTextureColorMod(picture, kFullColour, kFullColour, kFullColour);
+    if (beneath.veil) {
+        copyVeiled(picture, *beneath.veil);
+    } else {
+        SDL_RenderCopy(renderer.get(), picture, nullptr, nullptr);
+    }
     return beneath.quads;
+}
+
+// As the veil blended over the picture: the window starts as the veil's share of the colour, and the
+// picture, darkened by what the veil hides of it, is added.
+void SdlGraphics::copyVeiled(SDL_Texture* picture, engine::Colour veil) {
+    const auto share = [&](int channel, int of) {
+        return Uint8((channel * of + kFullColour / 2) / kFullColour);
+    };
+    SDL_SetRenderDrawColor(renderer.get(), share(veil.r, veil.a), share(veil.g, veil.a),
+                           share(veil.b, veil.a), kFullColour);
+    SDL_RenderClear(renderer.get());
+    const Uint8 through = kFullColour - veil.a;
+    SDL_SetTextureColorMod(picture, through, through, through);
+    SDL_SetTextureBlendMode(picture, adding);
+    SDL_RenderCopy(renderer.get(), picture, nullptr, nullptr);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(picture, kFullColour, kFullColour, kFullColour);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, kFullColour);  // black again, for the next frame
 }
 
 // Where each texel lands on one pixel, the nearest texel is what filtering would give, and costs less.

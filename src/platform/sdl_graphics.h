@@ -79,6 +79,7 @@ private:
     SDL_Texture* windowSized(Handle<SDL_Texture, SDL_DestroyTexture>& picture, bool& filled);
     // Draws the quads beneath into the window from their kept picture, and gives how many it drew so.
     size_t drawBeneath(std::span<const engine::Quad> quads, engine::Beneath beneath);
+    void copyVeiled(SDL_Texture* picture, engine::Colour veil);
     void clear(const std::optional<SDL_Rect>& within);
     void drawQuads(std::span<const engine::Quad> quads, const std::optional<SDL_Rect>& within);
     static bool landsTexelOnPixel(const engine::Quad& quad, SDL_Texture* texture);
@@ -99,6 +100,10 @@ private:
     bool layerIsFilled = false;
     engine::TextureId lastId = engine::kNoTexture;
     bool windowKeeps = false;  // its buffers are swapped by copying
+    // Adds each colour as it is, whatever the alpha.
+    SDL_BlendMode adding =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 };
 
 }  // namespace platform

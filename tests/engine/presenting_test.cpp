@@ -14,6 +14,7 @@ using harness::HeadlessGraphics;
 
 constexpr Colour kRed{255, 0, 0};
 constexpr Colour kBlue{0, 0, 255};
+constexpr Colour kFadeBrown{73, 49, 22};
 constexpr const char* kClearPicture = "Environment/BlankScene.png";
 constexpr const char* kOpaquePicture = "UI/MainMenu/MainMenuBackground.png";
 
@@ -192,14 +193,15 @@ public:
     bool drawsPartsExactly() const override { return false; }
 };
 
-// A fade draws a black veil over the whole window: over a picture kept of what lies beneath, it is taken into
-// the copy, which costs one window in place of two, and looks the same as the veil drawn.
-TEST(Presenting, ABlackVeilOverAllIsTakenIntoTheCopyOfWhatLiesBeneath) {
+// A fade draws a veil of one colour over the whole window: over a picture kept of what lies beneath, it is
+// taken into the copy, which costs one window in place of two, and looks the same as the veil drawn.
+TEST(Presenting, AVeilOverAllIsTakenIntoTheCopyOfWhatLiesBeneath) {
     const auto fade = [](HeadlessGraphics* graphics) {
         EmptyStage stage({.graphics = graphics});
         stage.add(Sprite::create(kOpaquePicture), visibleArea().centre());
         stage.add(ColourLayer::create(kBlue, visibleArea().size), visibleArea().origin)->opacity = 0.5;
-        const auto veil = stage.add(ColourLayer::create({0, 0, 0}, visibleArea().size), visibleArea().origin);
+        const auto veil =
+            stage.add(ColourLayer::create(kFadeBrown, visibleArea().size), visibleArea().origin);
         std::vector<double> fills;
         for (const float opacity : {0.2F, 0.4F, 0.6F, 0.8F}) {
             veil->opacity = opacity;
@@ -211,7 +213,8 @@ TEST(Presenting, ABlackVeilOverAllIsTakenIntoTheCopyOfWhatLiesBeneath) {
     };
     const auto [copied, fills, beneath] = fade(nullptr);
     EXPECT_EQ(beneath.quads, 2);
-    EXPECT_NEAR(beneath.brightness, 0.2, 0.01);
+    ASSERT_TRUE(beneath.veil);
+    EXPECT_EQ(beneath.veil->a, 204);
     EXPECT_NEAR(fills.back(), 1, 1e-5) << "only the copy";
     UncutGraphics drawnWhole(platform::assetsFolder(), harness::kDesignScreen);
     drawnWhole.openWindow("whole", {});

@@ -46,14 +46,15 @@ void tint(const Surface& surface, engine::Colour colour) {
     cairo_surface_mark_dirty(surface.get());
 }
 
-void darken(std::vector<uint32_t>& pixels, float brightness) {
-    constexpr float kFull = 255;
-    const auto shade = uint32_t(std::lround(brightness * kFull));
+// As a veil of that colour blended over every pixel.
+void veil(std::vector<uint32_t>& pixels, engine::Colour colour) {
+    constexpr uint32_t kFull = 255;
     for (uint32_t& pixel : pixels) {
-        const auto channel = [&](int shift) {
-            return ((pixel >> shift & 0xFF) * shade + 127) / 255 << shift;
+        const auto channel = [&](int shift, uint32_t over) {
+            return ((pixel >> shift & 0xFF) * (kFull - colour.a) + over * colour.a + kFull / 2) / kFull
+                   << shift;
         };
-        pixel = (pixel & 0xFF000000) | channel(16) | channel(8) | channel(0);
+        pixel = (pixel & 0xFF000000) | channel(16, colour.r) | channel(8, colour.g) | channel(0, colour.b);
     }
 }
 
@@ -97,8 +98,8 @@ std::vector<uint32_t> HeadlessGraphics::paint() const {
     std::vector<uint32_t> pixels(size_t(screen.width * screen.height), 0xFF000000);
     const Surface target = surfaceOver(pixels, screen);
     for (size_t nth = 0; nth < quads.size(); ++nth) {
-        // As the window copies the picture kept of the quads beneath, darkened by the veil taken into it.
-        if (nth == beneath.quads && beneath.brightness < 1) darken(pixels, beneath.brightness);
+        // As the window copies the picture kept of the quads beneath, with the veil taken into it.
+        if (nth == beneath.quads && beneath.veil) veil(pixels, *beneath.veil);
         const Quad& quad = quads[nth];
         const platform::Handle<cairo_t, cairo_destroy> owned(cairo_create(target.get()));
         cairo_t* context = owned.get();
@@ -121,7 +122,7 @@ std::vector<uint32_t> HeadlessGraphics::paint() const {
         if (quad.opaque) cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
         cairo_paint_with_alpha(context, quad.colour.a / 255.0);
     }
-    if (beneath.quads >= quads.size() && beneath.brightness < 1) darken(pixels, beneath.brightness);
+    if (beneath.quads >= quads.size() && beneath.veil) veil(pixels, *beneath.veil);
     return pixels;
 }
 

@@ -176,14 +176,15 @@ TEST_P(KeptFrames, ABoxDrawnAgainOverBlackLooksAsIfDrawnWhole) {
     }
 }
 
-// A fade's black veil over a picture kept of all beneath it darkens the copy in place of being drawn.
+// A fade's veil over a picture kept of all beneath it is blended into the copy in place of being drawn.
 TEST_P(KeptFrames, AFadeTakenIntoTheCopyLooksAsIfTheVeilWereDrawn) {
     {
         harness::EmptyStage stage({.screen = harness::kPhoneScreen, .graphics = &graphics});
         openWindow();
         stage.add(Sprite::create("UI/MainMenu/MainMenuBackground.png"), visibleArea().centre());
         veilEverything(stage);
-        const auto veil = stage.add(ColourLayer::create({0, 0, 0}, visibleArea().size), visibleArea().origin);
+        const auto veil =
+            stage.add(ColourLayer::create({73, 49, 22}, visibleArea().size), visibleArea().origin);
         for (const float opacity : {0.1F, 0.3F, 0.5F, 0.7F, 0.9F}) {
             SCOPED_TRACE(opacity);
             veil->opacity = opacity;

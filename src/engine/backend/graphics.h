@@ -94,9 +94,9 @@ enum class FrameTarget {
 struct Beneath {
     size_t quads = 0;        // how many of the frame's first quads
     bool unchanged = false;  // the same as those of the last frame that was given any
-    // What each colour of the picture is multiplied by as it is copied: a black veil over the whole window,
-    // as a fade draws, taken into the copy in place of being drawn over it.
-    float brightness = 1;
+    // A plain colour over the whole window right above them, as a fade draws, to be blended into the copy
+    // in place of being drawn over it.
+    std::optional<Colour> veil;
 };
 
 class Graphics {
