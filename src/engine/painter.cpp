@@ -14,7 +14,7 @@ namespace {
 // Enough for the panels and backdrops that stack on a screen; each one more costs every quad below it.
 constexpr size_t kMostHiders = 64;
 // A hole in a quad smaller than this share of the screen is drawn over rather than cut out.
-constexpr float kShareWorthSplitting = 0.001F;
+constexpr float kShareWorthSplitting = 0.0005F;
 // Pixels at the edges of what hides that are drawn from beneath all the same.
 constexpr float kEdgeSlack = 1;
 // Into how many pieces at most the hiders may cut one quad.
