@@ -87,22 +87,23 @@ void Engine::draw() {
     drawing.clear();
     const bool partsExact = backends.graphics.drawsPartsExactly();
     stage.paint({drawing, textures, screen, scale, toPixels, {}, partsExact}, visible);
-    // What changed is found before hidden parts are cut away, since a moving lid changes the cuts under it.
-    painted = drawing.quads;
-    drawing.dropHidden(screen, partsExact);
+    // What changed is found before hidden parts are cut away, since a moving lid changes the cuts under it, and
+    // they are cut away only from a frame that is to be drawn.
 
     // A still screen costs only its own work: the window keeps showing what it was last given. A change of
     // scene or dialog is drawn whole without comparing: it changes nearly all of the window, so comparing
     // would be work for nothing.
     const bool sameScene = stage.changes() == presentedChanges && screen == presentedScreen;
     std::vector<PixelBox> changed;
-    if (sameScene) changed = changedArea(presented, painted, screen);
+    if (sameScene) changed = changedArea(presented, drawing.quads, screen);
     if (sameScene && changed.empty() && !mustDraw) {
         lastWasWorthCopying = false;  // what lies beneath is kept only while frames change one after another
         ++stats.unchanged;
         textures.endFrame();
         return;
     }
+    painted = drawing.quads;
+    drawing.dropHidden(screen, partsExact);
     // Drawn again only because the window lost its picture, the frame is what the kept one already holds.
     const bool asKept = mustDraw && sameScene && changed.empty();
     if (mustDraw || !partsExact) changed.clear();
