@@ -234,8 +234,8 @@ void reportScreens(const std::vector<Row>& rows, const Cost& bare) {
             [&bare, still](const Row& row) { return row.still == still ? row.idle.cores / bare.cores : 0; };
     };
     const ScreenTarget targets[] = {
-        {"screens filled a frame, the kept frame's copy too", [](const Row& row) { return row.idle.fill; },
-         "", kFillTarget},
+        {"screens filled a frame, copies included", [](const Row& row) { return row.idle.fill; }, "",
+         kFillTarget},
         {"still screen against the bare loop", againstBare(true), "x", kStillAgainstBare},
         {"moving screen against the bare loop", againstBare(false), "x", kMovingAgainstBare},
         {"own work in a frame, p99", &Row::ownWork, "ms", kOwnWorkTarget},
