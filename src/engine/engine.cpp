@@ -87,12 +87,10 @@ void Engine::draw() {
     drawing.clear();
     const bool partsExact = backends.graphics.drawsPartsExactly();
     stage.paint({drawing, textures, screen, scale, toPixels, {}, partsExact}, visible);
-    // What changed is found before hidden parts are cut away, since a moving lid changes the cuts under it,
-    // and they are cut away only from a frame that is to be drawn.
-
     // A still screen costs only its own work: the window keeps showing what it was last given. A change of
     // scene or dialog is drawn whole without comparing: it changes nearly all of the window, so comparing
-    // would be work for nothing.
+    // would be work for nothing. What changed is found before hidden parts are cut away, since a moving lid
+    // changes the cuts under it, and they are cut away only from a frame that is to be drawn.
     const bool sameScene = stage.changes() == presentedChanges && screen == presentedScreen;
     std::vector<PixelBox> changed;
     if (sameScene) changed = changedArea(presented, drawing.quads, screen);
