@@ -96,8 +96,6 @@ SDL_Window* SdlGraphics::createWindow(const std::string& title, engine::Size siz
     return window.get();
 }
 
-// Asking for OpenGL at once spares SDL from making the window a second time. With no flags, SDL tries the
-// accelerated renderers first and its software one last.
 // A window that swaps by copying is asked for first, and one as SDL would make it after that.
 std::string SdlGraphics::openGlWindow(const std::string& title, engine::Size size,
                                       const engine::SurfaceAttributes& attributes) {
@@ -109,6 +107,8 @@ std::string SdlGraphics::openGlWindow(const std::string& title, engine::Size siz
     return why;
 }
 
+// Asking for OpenGL at once spares SDL from making the window a second time. With no flags, SDL tries the
+// accelerated renderers first and its software one last.
 std::string SdlGraphics::tryGlWindow(const std::string& title, engine::Size size) {
     const XErrorTrap trap;
     if (createWindow(title, size, SDL_WINDOW_OPENGL)) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
