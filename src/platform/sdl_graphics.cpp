@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/complain.h"
@@ -39,6 +40,7 @@ SdlGraphics::SdlGraphics(std::filesystem::path assets, engine::Size natural, std
     : assets(std::move(assets)), natural(natural), requested(size), keeping(keeping) {}
 
 SdlGraphics::~SdlGraphics() {
+    decoders.stop();
     decoding.clear();
     textures.clear();
     renderer.reset();
@@ -165,7 +167,7 @@ engine::LoadedTexture SdlGraphics::startLoading(const std::filesystem::path& fil
     if (!info) return {};
     engine::LoadedTexture texture = reserve(info->size, density);
     texture.coverage = info->coverage;
-    decoding[texture.id] = std::async([file] {
+    decoding[texture.id] = decoders.run([file] {
         Surface surface(IMG_Load(file.c_str()));
         if (!surface) complain("cannot decode " + file.string());
         SDL_TLSCleanup();  // SDL frees its error text by itself only on threads of its own making
@@ -174,9 +176,21 @@ engine::LoadedTexture SdlGraphics::startLoading(const std::filesystem::path& fil
     return texture;
 }
 
+// Each picture is uploaded as soon as it is decoded, while the others are still being decoded.
 void SdlGraphics::finishLoading() {
-    for (auto& [id, surface] : decoding) upload(id, surface.get().get());
-    decoding.clear();
+    while (!decoding.empty()) {
+        bool uploaded = false;
+        for (auto next = decoding.begin(); next != decoding.end();) {
+            if (next->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                ++next;
+                continue;
+            }
+            upload(next->first, next->second.get().get());
+            next = decoding.erase(next);
+            uploaded = true;
+        }
+        if (!uploaded) decoding.begin()->second.wait();
+    }
 }
 
 engine::LoadedTexture SdlGraphics::loadPicture(const std::string& asset) {

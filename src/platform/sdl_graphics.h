@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -9,6 +10,7 @@
 
 #include "engine/backend/graphics.h"
 #include "platform/handle.h"
+#include "platform/worker_pool.h"
 
 namespace platform {
 
@@ -94,6 +96,9 @@ private:
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
     std::unordered_map<engine::TextureId, Handle<SDL_Texture, SDL_DestroyTexture>> textures;
     std::map<engine::TextureId, std::future<Surface>> decoding;
+    // Enough to decode a screen's pictures side by side; more would only wait.
+    static constexpr unsigned kMostDecoders = 8;
+    WorkerPool decoders{std::clamp(std::thread::hardware_concurrency(), 1U, kMostDecoders)};
     Handle<SDL_Texture, SDL_DestroyTexture> kept;
     bool keptIsFilled = false;                      // drawn whole since it was made or lost
     Handle<SDL_Texture, SDL_DestroyTexture> layer;  // of the quads beneath what changes
