@@ -53,10 +53,14 @@ inline constexpr auto kInteriorSlots = enumValues<InteriorSlot, 32, 1>();
 // The variant chosen in each slot; 0 leaves a slot empty. A damaged save can put any integer here.
 using InteriorChoices = EnumArray<InteriorSlot, int, kInteriorSlots.size(), 1>;
 
+// The most variants a slot steps through, the empty one among them, and the most places a row of the
+// scenery gives them. More stops the build with shortListGivenMoreValuesThanItsCapacity.
+constexpr int kMostVariantsInASlot = 7;
+
 struct InteriorSlotInfo {
     const char* name;  // as in the editor's button pictures
     Room room;
-    ShortList<int, 7> order;  // the variants as the editor steps through them
+    ShortList<int, kMostVariantsInASlot> order;  // the variants as the editor steps through them
 };
 
 const InteriorSlotInfo& slotInfo(InteriorSlot slot);

@@ -9,7 +9,7 @@ using engine::Vec2;
 using enum InteriorSlot;
 
 // Of variant 1, 2 and so on. A single place serves every variant.
-using Places = ShortList<Vec2, 6>;
+using Places = ShortList<Vec2, kMostVariantsInASlot>;
 
 constexpr Vec2 kCentre{0.5, 0.5};
 constexpr Vec2 kLowerLeft{0, 0};
