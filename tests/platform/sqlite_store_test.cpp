@@ -294,14 +294,14 @@ TEST_F(Sqlite, ALogFromBeforeTheLastFoldIsSetAsideAndTheNewerPurchaseKept) {
 // stamped the file's next number, and is the file's own all the same.
 TEST_F(Sqlite, ACommitWhoseFoldABackupHeldUpIsKeptThroughAKill) {
     // More than the log holds before a commit folds it.
-    const SettingValues picture{{"picture", std::string(size_t(5) << 20, 'x')}};
+    const SettingValues large{{"large", std::string(size_t(5) << 20, 'x')}};
     const SettingValues bought{{"IO12", 1}, {"MS1", 400}};
     open().commit(manyValues(1));
     std::pair<std::string, std::string> killed;
     {
         SqliteStore store = open();
         store.load();
-        ASSERT_TRUE(store.commit(picture));
+        ASSERT_TRUE(store.commit(large));
         sqlite3* backup = nullptr;
         sqlite3_open(file.c_str(), &backup);
         ASSERT_EQ(sqlite3_exec(backup, "BEGIN; SELECT count(*) FROM settings", nullptr, nullptr, nullptr),
@@ -313,7 +313,7 @@ TEST_F(Sqlite, ACommitWhoseFoldABackupHeldUpIsKeptThroughAKill) {
     ASSERT_FALSE(killed.second.empty()) << "the fold was not held up";
     putBack(killed);
     SqliteStore store = open();
-    EXPECT_EQ(store.load(), with(with(manyValues(1), picture), bought));
+    EXPECT_EQ(store.load(), with(with(manyValues(1), large), bought));
     EXPECT_FALSE(store.keptPartAside());
     EXPECT_TRUE(reports.empty()) << reports[0];
 }
