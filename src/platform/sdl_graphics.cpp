@@ -109,17 +109,21 @@ std::string SdlGraphics::openGlWindow(const std::string& title, engine::Size siz
     return why;
 }
 
-// Asking for OpenGL at once spares SDL from making the window a second time. With no flags, SDL tries the
-// accelerated renderers first and its software one last.
 std::string SdlGraphics::tryGlWindow(const std::string& title, engine::Size size) {
     const XErrorTrap trap;
-    if (createWindow(title, size, SDL_WINDOW_OPENGL)) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
+    makeGlWindow(title, size);
     std::string why = trap.caught(window.get()) ? trap.what() : renderer ? "" : SDL_GetError();
     if (!why.empty()) {
         renderer.reset();
         window.reset();
     }
     return why;
+}
+
+// Asking for OpenGL at once spares SDL from making the window a second time. With no flags, SDL tries the
+// accelerated renderers first and its software one last.
+void SdlGraphics::makeGlWindow(const std::string& title, engine::Size size) {
+    if (createWindow(title, size, SDL_WINDOW_OPENGL)) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
 }
 
 // A GL driver that failed may have left its context half made, so nothing of GL is touched again.

@@ -53,6 +53,9 @@ public:
     SDL_Renderer* sdlRenderer() const { return renderer.get(); }
 
 protected:
+    // Makes the window and its renderer with GL. A driver that fails may send errors from the display on the
+    // way, which the caller traps.
+    virtual void makeGlWindow(const std::string& title, engine::Size size);
     // Waits for the pictures that are being decoded, and uploads them.
     void finishLoading();
 

@@ -4,6 +4,7 @@
 
 #include "engine/colour_layer.h"
 #include "engine/scene.h"
+#include "engine/scroll_view.h"
 #include "harness/empty_stage.h"
 
 namespace {
@@ -229,6 +230,31 @@ TEST(Presenting, AVeilOverAllIsTakenIntoTheCopyOfWhatLiesBeneath) {
                                std::abs(int(copied[at] >> shift & 0xFF) - int(veiled[at] >> shift & 0xFF)));
     }
     EXPECT_LE(largest, 1);
+}
+
+// A fade inside a panel covers the window, but shows only in the panel: it is no veil over all.
+TEST(Presenting, AVeilClippedToAPanelTintsThePanelAlone) {
+    EmptyStage stage;
+    stage.add(Sprite::create(kOpaquePicture), visibleArea().centre());
+    stage.add(ColourLayer::create(kBlue, visibleArea().size), visibleArea().origin)->opacity = 0.5;
+    constexpr Vec2 kPanel{100, 100};
+    const auto panel = stage.add(ScrollView::create({200, 200}, {200, 200}), kPanel);
+    const auto veil = panel->content().addChildAt(ColourLayer::create(kFadeBrown, visibleArea().size),
+                                                  visibleArea().origin - kPanel);
+    veil->visible = false;
+    stage.step();
+    const Vec2 inside{200, 200};
+    const Vec2 outside{500, 700};
+    const Colour untinted = stage.colourAt(inside);
+    const Colour beside = stage.colourAt(outside);
+    veil->visible = true;
+    for (const float opacity : {0.2F, 0.4F, 0.6F, 0.8F}) {
+        veil->opacity = opacity;
+        stage.step();
+    }
+    EXPECT_EQ(stage.graphics.beneath.quads, 2) << "the backdrop and the blue, copied";
+    EXPECT_NE(stage.colourAt(inside), untinted);
+    EXPECT_EQ(stage.colourAt(outside), beside);
 }
 
 TEST(Presenting, WhatIsClearOrHiddenIsNotDrawnAndTheFrameLooksTheSame) {

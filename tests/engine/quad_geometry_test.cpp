@@ -87,6 +87,7 @@ TEST(QuadGeometry, TheChangedAreaIsAFewBoxesAroundWhatChanged) {
          {around(box(first), box(moved)), box(second)}},
         {"one came below the others", {backdrop, lid}, {second, backdrop, lid}, {box(second)}},
         {"one went", {backdrop, first, lid}, {backdrop, lid}, {box(first)}},
+        {"the last went", {backdrop, first, lid}, {backdrop, first}, {box(lid)}},
         {"two changed places", {backdrop, first, lid}, {backdrop, lid, first}, {box(lid)}},
         {"all of it", {backdrop}, {plain(screen)}, {box(backdrop)}},
     };

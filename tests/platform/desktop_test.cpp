@@ -46,12 +46,26 @@ TEST(Desktop, AnAssetsFolderIsWholeWhenItHoldsEveryFileTheBakerListed) {
 
 TEST(Desktop, LanguageAndSaveFileFollowTheEnvironment) {
     const platform::DesktopDevice device("");
-    unsetenv("LC_ALL");
-    unsetenv("LC_MESSAGES");
-    setenv("LANG", "ru_RU.UTF-8", 1);
-    EXPECT_EQ(device.language(), "ru");
-    setenv("LC_ALL", "en_GB", 1);
-    EXPECT_EQ(device.language(), "en");
+    // The first of them that is set names the language.
+    const struct {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        const char* language;
+    } locales[] = {
+        {nullptr, nullptr, nullptr, "en"},
+        {nullptr, nullptr, "ru_RU.UTF-8", "ru"},
+        {nullptr, "ru_RU.UTF-8", "en_US.UTF-8", "ru"},
+        {"en_GB", "ru_RU.UTF-8", "ru_RU.UTF-8", "en"},
+        {"ru_RU", "en_GB.UTF-8", "en_US.UTF-8", "ru"},
+    };
+    for (const auto& [all, messages, lang, language] : locales) {
+        const std::pair<const char*, const char*> variables[] = {
+            {"LC_ALL", all}, {"LC_MESSAGES", messages}, {"LANG", lang}};
+        for (const auto& [variable, value] : variables)
+            value ? setenv(variable, value, 1) : unsetenv(variable);
+        EXPECT_EQ(device.language(), language) << all << " " << messages << " " << lang;
+    }
 
     setenv("HOME", "/home/kid", 1);
     setenv("XDG_DATA_HOME", "", 1);

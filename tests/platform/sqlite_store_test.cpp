@@ -11,7 +11,9 @@
 #include "baker/sources.h"
 #include "engine/settings.h"
 #include "harness/fakes.h"
-#include "platform/sync_counter.h"
+#include "harness/save_lock.h"
+#include "platform/sqlite_calls.h"
+#include "platform/start_refused.h"
 
 namespace {
 
@@ -107,7 +109,8 @@ TEST_F(Sqlite, KeepsValuesAndTheirTypesAndRefusesASecondCopy) {
         SqliteStore store = open();
         EXPECT_TRUE(store.load().empty());
         EXPECT_TRUE(store.commit(values));
-        EXPECT_THROW(open(), std::runtime_error);
+        EXPECT_THAT([&] { open(); }, testing::Throws<platform::StartRefused>(testing::Field(
+                                         &platform::StartRefused::why, platform::Refusal::AlreadyRunning)));
     }
     EXPECT_EQ(open().load(), values);
     EXPECT_TRUE(reports.empty());
@@ -216,7 +219,7 @@ TEST_F(Sqlite, ASaveOpensWithEveryCommitOfItsOwnLogAndNoneOfAnotherLog) {
 }
 
 TEST_F(Sqlite, EveryCommitIsSyncedToDiskOnceOrTwice) {
-    const harness::SyncCounter counter;
+    const harness::SqliteCalls counter;
     SqliteStore store = open();
     store.load();
     store.commit(manyValues(1));
@@ -287,19 +290,53 @@ TEST_F(Sqlite, ALogFromBeforeTheLastFoldIsSetAsideAndTheNewerPurchaseKept) {
     }
 }
 
-TEST_F(Sqlite, ALockHeldByAnotherProgramFailsACommitAtOnceAndNotForGood) {
+// A backup that reads while a commit folds the log keeps the fold from ending: the log's last commit has then
+// stamped the file's next number, and is the file's own all the same.
+TEST_F(Sqlite, ACommitWhoseFoldABackupHeldUpIsKeptThroughAKill) {
+    // More than the log holds before a commit folds it.
+    const SettingValues large{{"large", std::string(size_t(5) << 20, 'x')}};
+    const SettingValues bought{{"IO12", 1}, {"MS1", 400}};
+    open().commit(manyValues(1));
+    std::pair<std::string, std::string> killed;
+    {
+        SqliteStore store = open();
+        store.load();
+        ASSERT_TRUE(store.commit(large));
+        sqlite3* backup = nullptr;
+        sqlite3_open(file.c_str(), &backup);
+        ASSERT_EQ(sqlite3_exec(backup, "BEGIN; SELECT count(*) FROM settings", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        ASSERT_TRUE(store.commit(bought));
+        killed = onDisk();
+        sqlite3_close(backup);
+    }
+    ASSERT_FALSE(killed.second.empty()) << "the fold was not held up";
+    putBack(killed);
     SqliteStore store = open();
-    store.load();
-    ASSERT_TRUE(store.commit({{"MS1", 500}}));
-    sqlite3* other = nullptr;
-    sqlite3_open(file.c_str(), &other);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_FALSE(store.commit({{"MS1", 400}}));
-    EXPECT_TRUE(store.wasBusy());
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    EXPECT_TRUE(store.commit({{"MS1", 400}}));
-    EXPECT_EQ(store.load(), (SettingValues{{"MS1", 400}}));
+    EXPECT_EQ(store.load(), with(with(manyValues(1), large), bought));
+    EXPECT_FALSE(store.keptPartAside());
+    EXPECT_TRUE(reports.empty()) << reports[0];
+}
+
+// Only the start waits for another program's lock, and only for a moment.
+TEST_F(Sqlite, ALockHeldByAnotherProgramFailsACommitAtOnceAndNotForGood) {
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "over a save, which the start read" : "with no save");
+        std::filesystem::remove_all(file.parent_path());
+        if (saved) open().commit({{"MS1", 600}});
+        const harness::SqliteCalls calls;
+        SqliteStore store = open();
+        store.load();
+        ASSERT_TRUE(store.commit({{"MS1", 500}}));
+        {
+            const harness::SaveLock other(file);
+            EXPECT_FALSE(store.commit({{"MS1", 400}}));
+            EXPECT_TRUE(store.wasBusy());
+        }
+        EXPECT_EQ(calls.waits(), 0) << "the commit waited for the lock";
+        EXPECT_TRUE(store.commit({{"MS1", 400}}));
+        EXPECT_EQ(store.load(), (SettingValues{{"MS1", 400}}));
+    }
 }
 
 // As a save copied from elsewhere, or on a disk that was remounted read-only.

@@ -33,6 +33,14 @@ void awaitSent(SDL_Window* window) {
         XSync(info.info.x11.display, False);
 }
 
+void sendOneXError() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) throw std::runtime_error("no display to have an error from");
+    XUnmapWindow(display, None);
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
 Process::Process(std::vector<std::string> command, std::filesystem::path logFile) : log(std::move(logFile)) {
     std::vector<char*> arguments;
     for (std::string& word : command) arguments.push_back(word.data());

@@ -36,6 +36,9 @@ private:
 
 // Waits until the display has had all that a window of this process sent it.
 void awaitSent(SDL_Window* window);
+// Makes the display send this process exactly one error, as a GL driver that cannot be loaded may while GL
+// is made.
+void sendOneXError();
 
 // A virtual display, and the game's window on it.
 class VirtualDisplay {

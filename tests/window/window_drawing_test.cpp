@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/colour_layer.h"
 #include "harness/empty_stage.h"
@@ -223,7 +224,8 @@ TEST_F(WindowDrawing, TheSoftwareRendererDrawsEveryChangedFrameWhole) {
 }
 
 // Where every texel lands on one pixel the picture is drawn without filtering, which must look the same; a
-// picture scaled by a hair is always filtered.
+// picture scaled by a hair is always filtered. So is one that starts between texels, even where a lid over
+// its top cuts it at a whole pixel.
 TEST_F(WindowDrawing, APictureLooksTheSameFilteredOrNotWhereverItLands) {
     {
         platform::SdlGraphics window{platform::assetsFolder(), harness::kDesignScreen,
@@ -231,12 +233,20 @@ TEST_F(WindowDrawing, APictureLooksTheSameFilteredOrNotWhereverItLands) {
         harness::EmptyStage stage({.screen = harness::kDesignScreen, .graphics = &window});
         window.openWindow("Mivu", {});
         constexpr float kApart = 300;
+        constexpr float kPitch = 250;
         constexpr float kHair = 1.00002F;
+        const struct {
+            Vec2 offset;
+            bool lidded = false;
+        } placings[] = {{{0, 0}}, {{0.25F, 0.25F}}, {{0.5F, 0.5F}}, {{0, 0.5F}, true}};
         std::vector<Ref<Node>> pairs;
-        for (const float offset : {0.0F, 0.25F, 0.5F}) {
-            const Vec2 at{200 + offset, 200 + 300 * float(pairs.size()) + offset};
+        for (const auto& [offset, lidded] : placings) {
+            const Vec2 at = Vec2{200, 175 + kPitch * float(pairs.size())} + offset;
             pairs.push_back(stage.add(Sprite::create("UI/MainMenu/PlayButton.png"), at));
             stage.add(Sprite::create("UI/MainMenu/PlayButton.png"), at + Vec2{kApart, 0})->scale = kHair;
+            // Opaque over the top half of both, its lower edge on a whole pixel.
+            if (lidded)
+                stage.add(ColourLayer::create(kRed, {kApart + 240, 120}), {at.x - 120, std::floor(at.y)});
         }
         stage.step();
         const std::vector<uint32_t> pixels = windowPixels(window);
@@ -252,8 +262,49 @@ TEST_F(WindowDrawing, APictureLooksTheSameFilteredOrNotWhereverItLands) {
                     filtered.push_back(pixels[y * width + x + size_t(kApart)]);
                 }
             }
-            EXPECT_LE(largestDifference(exact, filtered), kRounding) << picture->position.x;
+            EXPECT_LE(largestDifference(exact, filtered), kRounding) << picture->position.y;
         }
+    }
+}
+
+// Its first GL windows fail with one X error each, as a broken driver's would; it notes whether each of them
+// was asked to swap by copying.
+class FailingGlWindows : public platform::SdlGraphics {
+public:
+    explicit FailingGlWindows(size_t failing)
+        : SdlGraphics(platform::assetsFolder(), harness::kDesignScreen, harness::kPhoneScreen),
+          failing(failing) {}
+
+    std::vector<bool> copyingAsked;
+
+protected:
+    void makeGlWindow(const std::string& title, Size size) override {
+        copyingAsked.push_back(SDL_GetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID) != nullptr);
+        SdlGraphics::makeGlWindow(title, size);
+        if (copyingAsked.size() <= failing) harness::sendOneXError();
+    }
+
+private:
+    size_t failing;
+};
+
+// A window that swaps by copying is asked for first; where it fails, a GL window as SDL makes it, and where
+// that fails too, one that draws in software. A single error from the display is a failure.
+TEST_F(WindowDrawing, AFailedGlWindowIsMadeAgainWithoutCopyingAndThenInSoftware) {
+    const struct {
+        const char* what;
+        size_t failing;
+        const char* renderer;
+    } cases[] = {{"the window that swaps by copying fails", 1, "opengl"},
+                 {"every GL window fails", 2, "software"}};
+    for (const auto& [what, failing, renderer] : cases) {
+        SCOPED_TRACE(what);
+        FailingGlWindows window(failing);
+        window.openWindow("Mivu", {});
+        EXPECT_EQ(window.copyingAsked, (std::vector{true, false}));
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(window.sdlRenderer(), &info);
+        EXPECT_STREQ(info.name, renderer);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "platform/sync_counter.h"
+#include "platform/sqlite_calls.h"
 
 #include <sqlite3.h>
 
@@ -14,12 +14,13 @@ struct CountedMethods {
     const sqlite3_io_methods* original;
 };
 
-std::atomic<int> syncCount;
+std::atomic<int> syncsCounted;
+std::atomic<int> waitsCounted;
 sqlite3_vfs counting;
 std::map<const sqlite3_io_methods*, std::unique_ptr<CountedMethods>> counted;
 
 int countedSync(sqlite3_file* file, int flags) {
-    ++syncCount;
+    ++syncsCounted;
     return reinterpret_cast<const CountedMethods*>(file->pMethods)->original->xSync(file, flags);
 }
 
@@ -36,19 +37,29 @@ int countedOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flag
     return result;
 }
 
+// SQLite waits for a lock only by sleeping through its connection's file system, between tries.
+int countedSleep(sqlite3_vfs* vfs, int microseconds) {
+    ++waitsCounted;
+    auto* real = static_cast<sqlite3_vfs*>(vfs->pAppData);
+    return real->xSleep(real, microseconds);
+}
+
 }  // namespace
 
-SyncCounter::SyncCounter() : count(syncCount) {
+SqliteCalls::SqliteCalls() : syncCount(syncsCounted), waitCount(waitsCounted) {
+    syncsCounted = 0;
+    waitsCounted = 0;
     sqlite3_vfs* real = sqlite3_vfs_find(nullptr);
     counting = *real;
     counting.zName = "counting";
     counting.xOpen = countedOpen;
+    counting.xSleep = countedSleep;
     counting.szOsFile = real->szOsFile;
     counting.pAppData = real;
     sqlite3_vfs_register(&counting, 1);
 }
 
-SyncCounter::~SyncCounter() {
+SqliteCalls::~SqliteCalls() {
     sqlite3_vfs_unregister(&counting);
 }
 
