@@ -108,42 +108,45 @@ void VirtualDisplay::awaitWindow() {
     window = std::stoul(art::readSource(folder / "xdotool"));
 }
 
-std::vector<uint32_t> VirtualDisplay::pixels() const {
+std::vector<uint32_t> VirtualDisplay::pixels(unsigned long other) const {
     auto* display = static_cast<Display*>(connection);
+    const Window shown = other != 0 ? other : window;
     XWindowAttributes shape{};
-    XGetWindowAttributes(display, window, &shape);
-    XImage* image = XGetImage(display, window, 0, 0, shape.width, shape.height, AllPlanes, ZPixmap);
+    XGetWindowAttributes(display, shown, &shape);
+    XImage* image = XGetImage(display, shown, 0, 0, shape.width, shape.height, AllPlanes, ZPixmap);
     const auto* first = reinterpret_cast<const uint32_t*>(image->data);
     std::vector<uint32_t> copy(first, first + ptrdiff_t{shape.width} * shape.height);
     XDestroyImage(image);
     return copy;
 }
 
-unsigned long VirtualDisplay::awaitMessageWindow() const {
+// Read from the display itself: xdotool does not find SDL's message windows.
+unsigned long VirtualDisplay::messageWindow() const {
     auto* display = static_cast<Display*>(connection);
     unsigned long found = 0;
-    // Read from the display itself: xdotool does not find SDL's message windows.
-    await("a message window", [&] {
-        Window root = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
-        for (unsigned int at = 0; at < count; ++at) {
-            // Its name may be in any encoding, which is all one for a name in ASCII.
-            XTextProperty name{};
-            XWindowAttributes shape{};
-            XGetWindowAttributes(display, children[at], &shape);
-            if (children[at] != window && shape.map_state == IsViewable &&
-                XGetWMName(display, children[at], &name) &&
-                std::string_view(reinterpret_cast<const char*>(name.value), name.nitems) == "Mivu") {
-                found = children[at];
-            }
-            XFree(name.value);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+    for (unsigned int at = 0; at < count; ++at) {
+        // Its name may be in any encoding, which is all one for a name in ASCII.
+        XTextProperty name{};
+        XWindowAttributes shape{};
+        XGetWindowAttributes(display, children[at], &shape);
+        if (children[at] != window && shape.map_state == IsViewable && XGetWMName(display, children[at], &name) &&
+            std::string_view(reinterpret_cast<const char*>(name.value), name.nitems) == "Mivu") {
+            found = children[at];
         }
-        XFree(children);
-        return found != 0;
-    });
+        XFree(name.value);
+    }
+    XFree(children);
+    return found;
+}
+
+unsigned long VirtualDisplay::awaitMessageWindow() const {
+    unsigned long found = 0;
+    await("a message window", [&] { return (found = messageWindow()) != 0; });
     return found;
 }
 
