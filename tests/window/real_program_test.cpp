@@ -30,6 +30,8 @@ namespace fs = std::filesystem;
 constexpr auto kOneClockSecond = std::chrono::milliseconds(1100);
 // Far longer than the game takes to quit on a signal.
 constexpr auto kLongerThanQuitting = std::chrono::seconds(2);
+// Far longer than the game takes to see that its window was hidden.
+constexpr auto kLongerThanHiding = std::chrono::seconds(1);
 // The game may be in the middle of a commit.
 constexpr int kReadWaitMilliseconds = 5000;
 
@@ -424,20 +426,24 @@ TEST_F(RealProgram, KeepsTryingToSaveOnLeavingAndSaysWhatItCouldNotSave) {
     }
 }
 
-// A change that a lock held back as the window was hidden is saved while it stays hidden.
+// A change that a lock held back is saved while the window is hidden, once the lock ends.
 TEST_F(RealProgram, SavesWhileHiddenWhatALockHeldBack) {
     Process game = start({onDisplay});
     display.awaitWindow();
     awaitTwinsPicture("the main menu");
-    harness::await("the start's save", [&] { return savedOffTime() > 0; });
-    const int started = savedOffTime();
-    std::this_thread::sleep_for(kOneClockSecond);
+    harness::await("the first save", [&] { return fs::exists(save); });
     {
         const harness::SaveLock lock(save);
+        // Off and on again, which is saved as a change, from no setting at all.
+        for (const char* button : {"UI/MainMenu/SoundOn.png", "UI/MainMenu/SoundOff.png"}) {
+            click(button);
+            awaitTwinsPicture("the sound switched");
+        }
+        harness::await("the change refused", [&] { return game.output().find("locked") != std::string::npos; });
         display.act({"windowunmap", "--sync", "%window"});
-        harness::await("the save on hiding refused", [&] { return game.output().find("locked") != std::string::npos; });
+        std::this_thread::sleep_for(kLongerThanHiding);
     }
-    harness::await("the time of leaving saved", [&] { return savedOffTime() > started; });
+    harness::await("the sound saved", [&] { return savedValue("SO") / mivu::keyFactor("SO") == 1; });
     game.signal(SIGTERM);
     EXPECT_EQ(game.exitCode(), 0);
 }
