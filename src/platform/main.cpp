@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     try {
         const auto application = mivu::createApplication();
         // The game's window is gone by the time a loss is told.
-        const platform::SaveTrouble lost = platform::Shell(*application, platform::saveFile(), options.size).run();
+        const platform::SaveTrouble lost =
+            platform::Shell(*application, platform::saveFile(), options.size).run();
         if (lost != platform::SaveTrouble::None) status = platform::tellLoss(lost);
     } catch (const platform::StartRefused& refusal) {
         status = platform::refuse(refusal.why, refusal.what());

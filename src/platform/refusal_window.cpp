@@ -44,7 +44,8 @@ constexpr Words<Refusal> kRefusals[] = {
 constexpr Words<SaveTrouble> kLosses[] = {
     {SaveTrouble::Other, "Mivu could not save the last changes,\nbecause something went wrong.",
      "Mivu не удалось сохранить последние изменения:\nчто-то пошло не так."},
-    {SaveTrouble::Busy, "Mivu could not save the last changes,\nbecause another program is using the saved game.",
+    {SaveTrouble::Busy,
+     "Mivu could not save the last changes,\nbecause another program is using the saved game.",
      "Mivu не удалось сохранить последние изменения:\nсохранённой игрой пользуется другая программа."},
     {SaveTrouble::DiskFull, "Mivu could not save the last changes,\nbecause the disk is full.",
      "Mivu не удалось сохранить последние изменения:\nдиск заполнен."},
@@ -83,8 +84,8 @@ int show(const Words<Why> (&table)[count], Why why) {
     // program sets it; the words are UTF-8 whatever the locale.
     std::setlocale(LC_CTYPE, "C.UTF-8");
     // Fails, and does nothing, where there is no display.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, playerLanguage() == "ru" ? words.russian : words.english,
-                             nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle,
+                             playerLanguage() == "ru" ? words.russian : words.english, nullptr);
     return EXIT_FAILURE;
 }
 

@@ -20,7 +20,8 @@ public:
     void init() override {
         Node& panel = addPanel("Kits/SavingPanel.png");
         const char* words = device().language() == "ru" ? "Сохранение…" : "Saving…";
-        const Ref<Label> label = panel.addChildAt(Label::create(words, dialogText(kTextSize)), panel.size.centre());
+        const Ref<Label> label =
+            panel.addChildAt(Label::create(words, dialogText(kTextSize)), panel.size.centre());
         label->shrinkToFit(kTextWidth);
         label->runAction(
             repeatForever(sequence({scaleTo(kBreathSeconds, kBreathScale), scaleTo(kBreathSeconds, 1)})));

@@ -37,7 +37,8 @@ std::filesystem::path completeAssets() {
 // What the window must still answer while it is left: all that keeps its picture.
 bool concernsThePicture(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT)
-        return event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+        return event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
     return event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET;
 }
 

@@ -91,8 +91,23 @@ int32_t nextNumber(int32_t number) {
     return next == 0 ? 1 : next;
 }
 
+// The system's error in the last call that failed on the log, or else on the file.
+int lastSystemError(sqlite3* database) {
+    for (const int which : {SQLITE_FCNTL_JOURNAL_POINTER, SQLITE_FCNTL_FILE_POINTER}) {
+        sqlite3_file* opened = nullptr;
+        int error = 0;
+        sqlite3_file_control(database, "main", which, &opened);
+        if (opened && opened->pMethods &&
+            opened->pMethods->xFileControl(opened, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK &&
+            error != 0)
+            return error;
+    }
+    return 0;
+}
+
 // SQLite calls a write that found no room a full disk, but names most other refusals of the system only by
-// the call that failed: the system's own error tells those apart.
+// the call that failed, such as a write past the room that the user may take: the system's own error tells
+// those apart.
 SaveTrouble troubleOf(int result, int systemError) {
     switch (result & 0xFF) {
         case SQLITE_OK: return SaveTrouble::None;
@@ -386,7 +401,7 @@ bool SqliteStore::commit(const engine::SettingValues& changes) {
     // A save read where nothing could be written is tried for writing anew, in case that has changed.
     if (std::exchange(readOnly, false)) close();
     const int result = write(changes);
-    trouble = troubleOf(result, sqlite3_system_errno(database));
+    trouble = troubleOf(result, lastSystemError(database));
     if (result != SQLITE_OK) {
         close();
         if (!failing)

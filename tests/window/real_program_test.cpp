@@ -379,7 +379,8 @@ TEST_F(RealProgram, KeepsTryingToSaveOnLeavingAndSaysWhatItCouldNotSave) {
         }
         leave();
     };
-    const auto lostLine = testing::MatchesRegex("(.*\n)?mivu: cannot save to [^\n]*lost: the keys [^\n]*SO[^\n]*\n");
+    const auto lostLine =
+        testing::MatchesRegex("(.*\n)?mivu: cannot save to [^\n]*lost: the keys [^\n]*SO[^\n]*\n");
 
     Process patient = start(settings);
     switchSoundUnderLock(1, [&] {
@@ -411,7 +412,8 @@ TEST_F(RealProgram, KeepsTryingToSaveOnLeavingAndSaysWhatItCouldNotSave) {
             platform::openSavingDialog();
             awaitTwinsPicture("the sign that it is saving");
             display.coverAndUncover();
-            harness::await("the sign drawn again", [&] { return likeness(display.pixels(), expected) > 0.9; });
+            harness::await("the sign drawn again",
+                           [&] { return likeness(display.pixels(), expected) > 0.9; });
             display.awaitMessageWindow();
         });
         if (endsMessage == kClosed) {
@@ -439,7 +441,8 @@ TEST_F(RealProgram, SavesWhileHiddenWhatALockHeldBack) {
             click(button);
             awaitTwinsPicture("the sound switched");
         }
-        harness::await("the change refused", [&] { return game.output().find("locked") != std::string::npos; });
+        harness::await("the change refused",
+                       [&] { return game.output().find("locked") != std::string::npos; });
         display.act({"windowunmap", "--sync", "%window"});
         std::this_thread::sleep_for(kLongerThanHiding);
     }
@@ -454,8 +457,10 @@ TEST_F(RealProgram, TheMessageWindowGoesWithTheGameAndShowsItsWords) {
     fs::create_directories(home.path / "bin");
     fs::copy(platform::assetsFolder().parent_path() / "mivu", home.path / "bin");
     size_t englishWords = 0;
-    const std::pair<const char*, int> cases[] = {
-        {"LANG=C.UTF-8", SIGTERM}, {"LANG=ru_RU.UTF-8", SIGKILL}, {"LANG=ru_RU.UTF-8", SIGHUP}, {"LANG=C.UTF-8", SIGINT}};
+    const std::pair<const char*, int> cases[] = {{"LANG=C.UTF-8", SIGTERM},
+                                                 {"LANG=ru_RU.UTF-8", SIGKILL},
+                                                 {"LANG=ru_RU.UTF-8", SIGHUP},
+                                                 {"LANG=C.UTF-8", SIGINT}};
     for (const auto& [language, stop] : cases) {
         SCOPED_TRACE(std::string(language) + ", " + strsignal(stop));
         Process alone = start({onDisplay, language}, {}, home.path / "bin/mivu");

@@ -134,7 +134,8 @@ unsigned long VirtualDisplay::messageWindow() const {
         XTextProperty name{};
         XWindowAttributes shape{};
         XGetWindowAttributes(display, children[at], &shape);
-        if (children[at] != window && shape.map_state == IsViewable && XGetWMName(display, children[at], &name) &&
+        if (children[at] != window && shape.map_state == IsViewable &&
+            XGetWMName(display, children[at], &name) &&
             std::string_view(reinterpret_cast<const char*>(name.value), name.nitems) == "Mivu") {
             found = children[at];
         }
