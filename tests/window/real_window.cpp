@@ -108,12 +108,37 @@ void VirtualDisplay::awaitWindow() {
     window = std::stoul(art::readSource(folder / "xdotool"));
 }
 
+namespace {
+
+// The windows of another program may go at any moment, and a request about one that has gone fails: that is
+// no error here, and the request's answer says it.
+class ErrorsIgnored {
+public:
+    explicit ErrorsIgnored(Display* display) : display(display), before(XSetErrorHandler(ignore)) {}
+    ErrorsIgnored(const ErrorsIgnored&) = delete;
+    ~ErrorsIgnored() {
+        XSync(display, False);
+        XSetErrorHandler(before);
+    }
+
+private:
+    static int ignore(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
+
+    Display* display;
+    XErrorHandler before;
+};
+
+}  // namespace
+
 std::vector<uint32_t> VirtualDisplay::pixels(unsigned long other) const {
     auto* display = static_cast<Display*>(connection);
+    const ErrorsIgnored gone(display);
     const Window shown = other != 0 ? other : window;
     XWindowAttributes shape{};
-    XGetWindowAttributes(display, shown, &shape);
-    XImage* image = XGetImage(display, shown, 0, 0, shape.width, shape.height, AllPlanes, ZPixmap);
+    XImage* image = XGetWindowAttributes(display, shown, &shape)
+                        ? XGetImage(display, shown, 0, 0, shape.width, shape.height, AllPlanes, ZPixmap)
+                        : nullptr;
+    if (!image) return {};
     const auto* first = reinterpret_cast<const uint32_t*>(image->data);
     std::vector<uint32_t> copy(first, first + ptrdiff_t{shape.width} * shape.height);
     XDestroyImage(image);
@@ -123,6 +148,7 @@ std::vector<uint32_t> VirtualDisplay::pixels(unsigned long other) const {
 // Read from the display itself: xdotool does not find SDL's message windows.
 unsigned long VirtualDisplay::messageWindow() const {
     auto* display = static_cast<Display*>(connection);
+    const ErrorsIgnored gone(display);
     unsigned long found = 0;
     Window root = 0;
     Window parent = 0;
