@@ -48,7 +48,10 @@ int main(int argc, char** argv) {
     int status = EXIT_SUCCESS;
     try {
         const auto application = mivu::createApplication();
-        if (!platform::Shell(*application, platform::saveFile(), options.size).run()) status = EXIT_FAILURE;
+        // The game's window is gone by the time a loss is told.
+        const platform::SaveTrouble lost =
+            platform::Shell(*application, platform::saveFile(), options.size).run();
+        if (lost != platform::SaveTrouble::None) status = platform::tellLoss(lost);
     } catch (const platform::StartRefused& refusal) {
         status = platform::refuse(refusal.why, refusal.what());
     } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "platform/complain.h"
+#include "platform/saving_dialog.h"
 #include "platform/start_refused.h"
 
 namespace platform {
@@ -33,6 +34,14 @@ std::filesystem::path completeAssets() {
     throw StartRefused(Refusal::MissingAssets, "no complete assets folder in " + searched);
 }
 
+// What the window must still answer while it is left: all that keeps its picture.
+bool concernsThePicture(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT)
+        return event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    return event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET;
+}
+
 }  // namespace
 
 Shell::Shell(engine::Application& application, const std::filesystem::path& save,
@@ -49,9 +58,7 @@ Shell::Shell(engine::Application& application, const std::filesystem::path& save
     if (!engine.launch()) throw std::runtime_error("the game did not start");
 }
 
-bool Shell::run() {
-    const auto interval =
-        std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(engine.frameInterval()));
+SaveTrouble Shell::run() {
     Steady::time_point due = Steady::now();
     while (!quitting) {
         SDL_Event event;
@@ -66,31 +73,59 @@ bool Shell::run() {
             due = Steady::now();
             continue;
         }
-        std::this_thread::sleep_until(due);
-        while (SDL_PollEvent(&event)) handle(event);
-        const Steady::time_point now = Steady::now();
-        due = std::max(due, now - (kMostStepsAtOnce - 1) * interval);
-        for (; due <= now; due += interval) engine.step();
-        engine.draw();
+        frame(due);
     }
     engine.enterBackground();
     return saveBeforeLeaving();
+}
+
+// Sleeps until the frame is due, takes the events, runs every frame due since, and draws.
+void Shell::frame(Steady::time_point& due) {
+    const auto interval =
+        std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(engine.frameInterval()));
+    std::this_thread::sleep_until(due);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+    const Steady::time_point now = Steady::now();
+    due = std::max(due, now - (kMostStepsAtOnce - 1) * interval);
+    for (; due <= now; due += interval) {
+        // While leaving, only the dialog over the game runs, and nothing is committed but by the retries.
+        if (leaving) {
+            engine.stage.step(engine.frameInterval());
+        } else {
+            engine.step();
+        }
+    }
+    engine.draw();
 }
 
 bool Shell::worthRetrying() const {
     return engine.settings.pending() && store.wasBusy();
 }
 
-bool Shell::saveBeforeLeaving() {
-    for (const auto end = Steady::now() + kLeavingPatience; worthRetrying() && Steady::now() < end;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(kLeavingRetryMilliseconds));
-        engine.settings.commitAll();
+// Another program may hold the save for a moment when the game is left. Meanwhile the window goes on
+// drawing, and says over the paused game that it is saving.
+SaveTrouble Shell::saveBeforeLeaving() {
+    if (worthRetrying()) {
+        leaving = true;
+        openSavingDialog();
+        engine.startFrameLoop();
+        const auto retryPause = std::chrono::milliseconds(kLeavingRetryMilliseconds);
+        const Steady::time_point end = Steady::now() + kLeavingPatience;
+        Steady::time_point due = Steady::now();
+        Steady::time_point retry = due + retryPause;
+        while (worthRetrying() && Steady::now() < end) {
+            frame(due);
+            if (Steady::now() < retry) continue;
+            engine.settings.commitAll();
+            retry = Steady::now() + retryPause;
+        }
     }
-    if (!engine.settings.pending()) return true;
+    if (!engine.settings.pending()) return SaveTrouble::None;
     std::string keys;
     for (const auto& [key, value] : engine.settings.unsavedValues()) keys += (keys.empty() ? "" : " ") + key;
     complain("cannot save to " + save.string() + ", so the last changes are lost: the keys " + keys);
-    return false;
+    return store.lastTrouble();
 }
 
 engine::Vec2 Shell::designPoint(int x, int y) const {
@@ -99,18 +134,12 @@ engine::Vec2 Shell::designPoint(int x, int y) const {
 }
 
 void Shell::handle(const SDL_Event& event) {
+    if (leaving && !concernsThePicture(event)) return;
     switch (event.type) {
         case SDL_QUIT: quitting = true; break;
         case SDL_WINDOWEVENT: handleWindow(event.window); break;
         case SDL_RENDER_DEVICE_RESET:
-            engine.textures.evictAll();
-            graphics.forgetKeptFrame();
-            engine.redraw();
-            break;
-        case SDL_RENDER_TARGETS_RESET:
-            graphics.forgetKeptFrame();
-            engine.redraw();
-            break;
+        case SDL_RENDER_TARGETS_RESET: forgetWhatTheRendererLost(event.type, engine, graphics); break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
                 engine.touches.press(designPoint(event.button.x, event.button.y));
@@ -158,6 +187,12 @@ void Shell::handleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_EXPOSED: engine.redraw(); break;
         default: break;
     }
+}
+
+void forgetWhatTheRendererLost(Uint32 loss, engine::Engine& engine, SdlGraphics& graphics) {
+    if (loss == SDL_RENDER_DEVICE_RESET) engine.textures.evictAll();
+    graphics.forgetKeptFrame();
+    engine.redraw();
 }
 
 }  // namespace platform

@@ -21,13 +21,14 @@ public:
     Shell(engine::Application& application, const std::filesystem::path& save,
           std::optional<engine::Size> size);
 
-    // Until the window is closed, or SIGINT, SIGTERM, SIGHUP or SIGQUIT arrives. False when something could
-    // not be saved, which is then named on stderr.
-    bool run();
+    // Until the window is closed, or SIGINT, SIGTERM, SIGHUP or SIGQUIT arrives. What kept the last changes
+    // from being saved, if anything; they are then named on stderr.
+    SaveTrouble run();
 
 private:
+    void frame(std::chrono::steady_clock::time_point& due);
     bool worthRetrying() const;
-    bool saveBeforeLeaving();
+    SaveTrouble saveBeforeLeaving();
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
     engine::Vec2 designPoint(int x, int y) const;
@@ -44,8 +45,13 @@ private:
     BuiltInReviewKit review;
     engine::Engine engine;
     bool quitting = false;
+    bool leaving = false;  // the game is paused for good, and keeps only its picture while it tries to save
     // While the game is in the background, a save that another program holds is tried again until then.
     std::chrono::steady_clock::time_point givingUp;
 };
+
+// After the renderer lost what textures, or only render targets, held: nothing kept is taken for what it
+// held, and the next frame is drawn whole.
+void forgetWhatTheRendererLost(Uint32 loss, engine::Engine& engine, SdlGraphics& graphics);
 
 }  // namespace platform

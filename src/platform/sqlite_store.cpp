@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <limits>
 #include <utility>
@@ -90,8 +91,44 @@ int32_t nextNumber(int32_t number) {
     return next == 0 ? 1 : next;
 }
 
-bool meansBusy(int result) {
-    return (result & 0xFF) == SQLITE_BUSY || (result & 0xFF) == SQLITE_LOCKED;
+// The system's error in the last call that failed on the log, or else on the file.
+int lastSystemError(sqlite3* database) {
+    for (const int which : {SQLITE_FCNTL_JOURNAL_POINTER, SQLITE_FCNTL_FILE_POINTER}) {
+        sqlite3_file* opened = nullptr;
+        int error = 0;
+        sqlite3_file_control(database, "main", which, &opened);
+        if (opened && opened->pMethods &&
+            opened->pMethods->xFileControl(opened, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK &&
+            error != 0)
+            return error;
+    }
+    return 0;
+}
+
+// SQLite calls a write that found no room a full disk, but names most other refusals of the system only by
+// the call that failed, such as a write past the room that the user may take: the system's own error tells
+// those apart.
+SaveTrouble troubleOf(int result, int systemError) {
+    switch (result & 0xFF) {
+        case SQLITE_OK: return SaveTrouble::None;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return SaveTrouble::Busy;
+        case SQLITE_FULL: return SaveTrouble::DiskFull;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM: return SaveTrouble::Unwritable;
+        case SQLITE_IOERR: break;
+        default: return SaveTrouble::Other;
+    }
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return SaveTrouble::DiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM: return SaveTrouble::Unwritable;
+        default: return SaveTrouble::Other;
+    }
 }
 
 // A file name as SQLite's URI form reads it.
@@ -364,7 +401,7 @@ bool SqliteStore::commit(const engine::SettingValues& changes) {
     // A save read where nothing could be written is tried for writing anew, in case that has changed.
     if (std::exchange(readOnly, false)) close();
     const int result = write(changes);
-    busy = meansBusy(result);
+    trouble = troubleOf(result, lastSystemError(database));
     if (result != SQLITE_OK) {
         close();
         if (!failing)

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/backend/store.h"
+#include "platform/save_trouble.h"
 
 struct sqlite3;
 
@@ -26,7 +27,9 @@ public:
     // A folder that cannot be written to is read as it is.
     engine::SettingValues load() override;
     bool commit(const engine::SettingValues& changes) override;
-    bool wasBusy() const override { return busy; }
+    bool wasBusy() const override { return trouble == SaveTrouble::Busy; }
+    // Why the last commit failed.
+    SaveTrouble lastTrouble() const { return trouble; }
     bool keptPartAside() const override { return keptAside; }
 
 private:
@@ -53,7 +56,7 @@ private:
     int32_t number = 0;    // this save's, in every page 1 that it writes: the file's stamp, or the next
     int logPages = 0;      // in the log after the last commit
     bool failing = false;
-    bool busy = false;       // the last commit failed only because another program was writing
+    SaveTrouble trouble = SaveTrouble::None;
     bool readOnly = false;   // opened to read only, where nothing could be written
     bool keptAside = false;  // the log was set aside at the start
 };

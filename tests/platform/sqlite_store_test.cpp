@@ -124,6 +124,7 @@ TEST_F(Sqlite, ACommitThatRunsOutOfRoomAnywhereLeavesTheOldValuesAndIsReportedOn
     int failures = 0;
     for (rlim_t room = 0;; room += 2048, ++failures) {
         if (const FullDisk full(room); store.commit(after)) break;
+        EXPECT_EQ(store.lastTrouble(), platform::SaveTrouble::DiskFull) << room;
         ASSERT_EQ(store.load(), before) << room;
     }
     EXPECT_GT(failures, 5);
@@ -380,7 +381,7 @@ TEST_F(Sqlite, AFolderThatCannotBeWrittenToIsPlayedFromAndNothingIsSaved) {
         settings.setInt("MS1", 1);
         settings.flush();
         settings.commitAll();
-        EXPECT_FALSE(store.wasBusy());
+        EXPECT_EQ(store.lastTrouble(), platform::SaveTrouble::Unwritable);
         EXPECT_EQ(settings.takeNotice(), engine::SaveNotice::NotSaving);
         EXPECT_THAT(reports, testing::ElementsAre(testing::HasSubstr("cannot save")));
     }

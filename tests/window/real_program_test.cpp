@@ -14,6 +14,7 @@
 #include "harness/save_lock.h"
 #include "home/tutorial/tutorial.h"
 #include "platform/png_size.h"
+#include "platform/saving_dialog.h"
 #include "platform/sqlite_store.h"
 #include "state/child_data.h"
 #include "state/saved_format.h"
@@ -29,6 +30,8 @@ namespace fs = std::filesystem;
 constexpr auto kOneClockSecond = std::chrono::milliseconds(1100);
 // Far longer than the game takes to quit on a signal.
 constexpr auto kLongerThanQuitting = std::chrono::seconds(2);
+// Far longer than the game takes to see that its window was hidden.
+constexpr auto kLongerThanHiding = std::chrono::seconds(1);
 // The game may be in the middle of a commit.
 constexpr int kReadWaitMilliseconds = 5000;
 
@@ -44,6 +47,28 @@ double likeness(const Pixels& one, const Pixels& other) {
         });
     }
     return same * kStride / double(one.size());
+}
+
+// The pixels of the words in a message window, which SDL draws in one colour and without smoothing.
+size_t wordPixels(const Pixels& window) {
+    constexpr uint32_t kColour = 0xFFFFFF;
+    constexpr uint32_t kWords = 0xD1CFCD;
+    return size_t(std::ranges::count_if(window, [](uint32_t pixel) { return (pixel & kColour) == kWords; }));
+}
+
+// The processes that have this setting in their environment; none that has ended.
+std::vector<int> processesWith(const std::string& setting) {
+    std::vector<int> found;
+    std::error_code ignored;  // a process may end while it is looked at
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc", ignored)) {
+        const std::string name = entry.path().filename();
+        if (!std::ranges::all_of(name, [](char letter) { return letter >= '0' && letter <= '9'; })) continue;
+        std::ifstream environment(entry.path() / "environ");
+        for (std::string line; std::getline(environment, line, '\0');) {
+            if (line == setting) found.push_back(std::stoi(name));
+        }
+    }
+    return found;
 }
 
 // The value of a key in a desktop entry's main group, without a translation.
@@ -128,6 +153,13 @@ protected:
         display.closeWindow(display.awaitMessageWindow());
         EXPECT_EQ(program.exitCode(), 1);
         EXPECT_THAT(program.output(), testing::MatchesRegex("mivu: [^\n]*" + why + "[^\n]*\n"));
+    }
+
+    // Of the program, or of a message window of it.
+    void expectNothingLeft() {
+        harness::await("the message window gone", [&] { return display.messageWindow() == 0; });
+        harness::await("every process of the program gone",
+                       [&] { return processesWith("XDG_DATA_HOME=" + home.path.string()).empty(); });
     }
 
     harness::TemporaryFolder home;
@@ -329,40 +361,123 @@ TEST_F(RealProgram, SaysInOneLineWhyItCannotStart) {
                                    (home.path / "share/games/mivu").string());
 }
 
-// Another program holds the save while the player changes something and closes the game.
-TEST_F(RealProgram, KeepsTryingToSaveOnLeavingAndNamesWhatItCouldNotSave) {
+// Another program holds the save while the player changes something and closes the game. While it keeps
+// trying, the window goes on drawing, and says that it is saving; when it gives up, a message window says so,
+// and the game ends once that is closed, or with whatever ends the game meanwhile.
+TEST_F(RealProgram, KeepsTryingToSaveOnLeavingAndSaysWhatItCouldNotSave) {
     const std::vector<std::string> settings{onDisplay, "LANG=ru_RU.UTF-8"};
     // Before there is a child, the game starts with the sound on, whatever was saved.
-    const auto switchSoundAndLeave = [&](int switches, std::chrono::seconds lockHeld) {
-        Process game = start(settings);
+    const auto switchSoundUnderLock = [&](int switches, const std::function<void()>& leave) {
         display.awaitWindow();
         awaitTwinsPicture("the main menu");
         // Or the lock would make a save of its own.
         harness::await("the first save", [&] { return fs::exists(save); });
-        {
-            const harness::SaveLock lock(save);
-            for (int left = switches; left > 0; --left) {
-                click(mivu::childData->soundOn ? "UI/MainMenu/SoundOn.png" : "UI/MainMenu/SoundOff.png");
-                awaitTwinsPicture("the sound switched");
-            }
-            game.signal(SIGTERM);
-            std::this_thread::sleep_for(lockHeld);
+        const harness::SaveLock lock(save);
+        for (int left = switches; left > 0; --left) {
+            click(mivu::childData->soundOn ? "UI/MainMenu/SoundOn.png" : "UI/MainMenu/SoundOff.png");
+            awaitTwinsPicture("the sound switched");
         }
-        const int exitCode = game.exitCode();
-        return std::pair(exitCode, game.output());
+        leave();
     };
-    const auto [patientExit, patientOutput] = switchSoundAndLeave(1, std::chrono::seconds(1));
-    EXPECT_EQ(patientExit, 0) << patientOutput;
-    EXPECT_THAT(patientOutput, testing::HasSubstr("locked"));
+    const auto lostLine =
+        testing::MatchesRegex("(.*\n)?mivu: cannot save to [^\n]*lost: the keys [^\n]*SO[^\n]*\n");
+
+    Process patient = start(settings);
+    switchSoundUnderLock(1, [&] {
+        patient.signal(SIGTERM);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    });
+    EXPECT_EQ(patient.exitCode(), 0) << patient.output();
+    EXPECT_THAT(patient.output(), testing::HasSubstr("locked"));
     EXPECT_EQ(savedValue("SO"), 0);
 
-    twin.restart();
-    expected.clear();
-    const auto [givenUpExit, givenUpOutput] = switchSoundAndLeave(2, std::chrono::seconds(7));
-    EXPECT_EQ(givenUpExit, 1);
-    EXPECT_THAT(givenUpOutput,
-                testing::MatchesRegex("(.*\n)?mivu: cannot save to [^\n]*lost: the keys [^\n]*SO[^\n]*\n"));
-    EXPECT_EQ(savedValue("SO"), 0);
+    constexpr int kClosed = 1;
+    const struct {
+        const char* closed;
+        std::function<void(Process&)> close;
+        int endsMessage;  // the signal that ends the game while its message is up, or closing the message
+        int exitCode;
+    } cases[] = {
+        {"by the close button", [&](Process&) { display.closeWindow(); }, kClosed, 1},
+        {"by SIGTERM", [](Process& game) { game.signal(SIGTERM); }, SIGKILL, -1},
+        {"by SIGHUP", [](Process& game) { game.signal(SIGHUP); }, SIGTERM, -1},
+    };
+    for (const auto& [closed, close, endsMessage, exitCode] : cases) {
+        SCOPED_TRACE(closed);
+        twin.restart();
+        expected.clear();
+        Process game = start(settings);
+        switchSoundUnderLock(2, [&] {
+            close(game);
+            platform::openSavingDialog();
+            awaitTwinsPicture("the sign that it is saving");
+            display.coverAndUncover();
+            harness::await("the sign drawn again",
+                           [&] { return likeness(display.pixels(), expected) > 0.9; });
+            display.awaitMessageWindow();
+        });
+        if (endsMessage == kClosed) {
+            display.closeWindow(display.messageWindow());
+        } else {
+            game.signal(endsMessage);
+        }
+        EXPECT_EQ(game.exitCode(), exitCode);
+        EXPECT_THAT(game.output(), lostLine);
+        expectNothingLeft();
+        EXPECT_EQ(savedValue("SO"), 0);
+    }
+}
+
+// A change that a lock held back is saved while the window is hidden, once the lock ends.
+TEST_F(RealProgram, SavesWhileHiddenWhatALockHeldBack) {
+    Process game = start({onDisplay});
+    display.awaitWindow();
+    awaitTwinsPicture("the main menu");
+    harness::await("the first save", [&] { return fs::exists(save); });
+    {
+        const harness::SaveLock lock(save);
+        // Off and on again, which is saved as a change, from no setting at all.
+        for (const char* button : {"UI/MainMenu/SoundOn.png", "UI/MainMenu/SoundOff.png"}) {
+            click(button);
+            awaitTwinsPicture("the sound switched");
+        }
+        harness::await("the change refused",
+                       [&] { return game.output().find("locked") != std::string::npos; });
+        display.act({"windowunmap", "--sync", "%window"});
+        std::this_thread::sleep_for(kLongerThanHiding);
+    }
+    harness::await("the sound saved", [&] { return savedValue("SO") / mivu::keyFactor("SO") == 1; });
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.exitCode(), 0);
+}
+
+// Whatever ends the game ends the message window that says why it cannot start, and nothing of it is left
+// running. The words are there in either language.
+TEST_F(RealProgram, TheMessageWindowGoesWithTheGameAndShowsItsWords) {
+    fs::create_directories(home.path / "bin");
+    fs::copy(platform::assetsFolder().parent_path() / "mivu", home.path / "bin");
+    size_t englishWords = 0;
+    const std::pair<const char*, int> cases[] = {{"LANG=C.UTF-8", SIGTERM},
+                                                 {"LANG=ru_RU.UTF-8", SIGKILL},
+                                                 {"LANG=ru_RU.UTF-8", SIGHUP},
+                                                 {"LANG=C.UTF-8", SIGINT}};
+    for (const auto& [language, stop] : cases) {
+        SCOPED_TRACE(std::string(language) + ", " + strsignal(stop));
+        Process alone = start({onDisplay, language}, {}, home.path / "bin/mivu");
+        const unsigned long message = display.awaitMessageWindow();
+        if (englishWords == 0) {
+            harness::await("the words drawn", [&] {
+                const size_t drawn = wordPixels(display.pixels(message));
+                return std::exchange(englishWords, drawn) == drawn && drawn > 0;
+            });
+        } else {
+            harness::await("about as many words as in English",
+                           [&] { return wordPixels(display.pixels(message)) > englishWords / 2; });
+        }
+        alone.signal(stop);
+        alone.exitCode();
+        expectNothingLeft();
+    }
 }
 
 }  // namespace

@@ -116,42 +116,72 @@ void VirtualDisplay::awaitWindow() {
     window = std::stoul(art::readSource(folder / "xdotool"));
 }
 
-std::vector<uint32_t> VirtualDisplay::pixels() const {
+namespace {
+
+// The windows of another program may go at any moment, and a request about one that has gone fails: that is
+// no error here, and the request's answer says it.
+class ErrorsIgnored {
+public:
+    explicit ErrorsIgnored(Display* display) : display(display), before(XSetErrorHandler(ignore)) {}
+    ErrorsIgnored(const ErrorsIgnored&) = delete;
+    ~ErrorsIgnored() {
+        XSync(display, False);
+        XSetErrorHandler(before);
+    }
+
+private:
+    static int ignore(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
+
+    Display* display;
+    XErrorHandler before;
+};
+
+}  // namespace
+
+std::vector<uint32_t> VirtualDisplay::pixels(unsigned long other) const {
     auto* display = static_cast<Display*>(connection);
+    const ErrorsIgnored gone(display);
+    const Window shown = other != 0 ? other : window;
     XWindowAttributes shape{};
-    XGetWindowAttributes(display, window, &shape);
-    XImage* image = XGetImage(display, window, 0, 0, shape.width, shape.height, AllPlanes, ZPixmap);
+    XImage* image = XGetWindowAttributes(display, shown, &shape)
+                        ? XGetImage(display, shown, 0, 0, shape.width, shape.height, AllPlanes, ZPixmap)
+                        : nullptr;
+    if (!image) return {};
     const auto* first = reinterpret_cast<const uint32_t*>(image->data);
     std::vector<uint32_t> copy(first, first + ptrdiff_t{shape.width} * shape.height);
     XDestroyImage(image);
     return copy;
 }
 
-unsigned long VirtualDisplay::awaitMessageWindow() const {
+// Read from the display itself: xdotool does not find SDL's message windows.
+unsigned long VirtualDisplay::messageWindow() const {
     auto* display = static_cast<Display*>(connection);
+    const ErrorsIgnored gone(display);
     unsigned long found = 0;
-    // Read from the display itself: xdotool does not find SDL's message windows.
-    await("a message window", [&] {
-        Window root = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
-        for (unsigned int at = 0; at < count; ++at) {
-            // Its name may be in any encoding, which is all one for a name in ASCII.
-            XTextProperty name{};
-            XWindowAttributes shape{};
-            XGetWindowAttributes(display, children[at], &shape);
-            if (children[at] != window && shape.map_state == IsViewable &&
-                XGetWMName(display, children[at], &name) &&
-                std::string_view(reinterpret_cast<const char*>(name.value), name.nitems) == "Mivu") {
-                found = children[at];
-            }
-            XFree(name.value);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+    for (unsigned int at = 0; at < count; ++at) {
+        // Its name may be in any encoding, which is all one for a name in ASCII.
+        XTextProperty name{};
+        XWindowAttributes shape{};
+        XGetWindowAttributes(display, children[at], &shape);
+        if (children[at] != window && shape.map_state == IsViewable &&
+            XGetWMName(display, children[at], &name) &&
+            std::string_view(reinterpret_cast<const char*>(name.value), name.nitems) == "Mivu") {
+            found = children[at];
         }
-        XFree(children);
-        return found != 0;
-    });
+        XFree(name.value);
+    }
+    XFree(children);
+    return found;
+}
+
+unsigned long VirtualDisplay::awaitMessageWindow() const {
+    unsigned long found = 0;
+    await("a message window", [&] { return (found = messageWindow()) != 0; });
     return found;
 }
 

@@ -48,14 +48,15 @@ public:
 
     const std::string& name() const { return displayName; }
     void awaitWindow();
-    // ARGB, row by row from the top.
-    std::vector<uint32_t> pixels() const;
+    // ARGB, row by row from the top; by default, of the game's window.
+    std::vector<uint32_t> pixels(unsigned long other = 0) const;
     // Runs xdotool; "%window" stands for the game's.
     void act(std::vector<std::string> arguments) const;
     // As the close button of a title bar does; by default, to the game's window.
     void closeWindow(unsigned long other = 0) const;
     // A window of the game's title that is not the game's own: the message that it shows when it cannot
-    // start.
+    // start, or could not save. 0 when there is none.
+    unsigned long messageWindow() const;
     unsigned long awaitMessageWindow() const;
     // Lays another window over the whole display for a moment, and takes it away again: the game's window
     // has lost its picture and is told to draw it again.

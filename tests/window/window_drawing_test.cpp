@@ -7,6 +7,7 @@
 #include "harness/empty_stage.h"
 #include "harness/tour.h"
 #include "platform/sdl_graphics.h"
+#include "platform/shell.h"
 #include "window/real_window.h"
 
 // A window in this process loads D-Bus and the GL driver, which keep memory until exit, the driver in a
@@ -196,6 +197,33 @@ TEST_P(KeptFrames, AFadeTakenIntoTheCopyLooksAsIfTheVeilWereDrawn) {
         veil->opacity = 0.2F;
         stage.step();
         EXPECT_LT(stage.engine().frameStats().lastFilled, 1.01) << "only the copy";
+    }
+}
+
+// Where the frame is kept in a texture, a renderer that lost its render targets, or every texture, lost
+// the kept frame with them: what is drawn next must not be drawn over what that texture was left holding.
+class InATexture : public WindowDrawing {
+protected:
+    InATexture() : WindowDrawing(platform::FrameKeeping::Texture) {}
+};
+
+TEST_F(InATexture, AfterTheRendererLostItsTexturesAFrameLooksAsIfDrawnWhole) {
+    openWindow();
+    for (const Uint32 loss : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+        SCOPED_TRACE(loss);
+        harness::EmptyStage stage({.screen = harness::kPhoneScreen, .graphics = &graphics});
+        const auto lid = stage.add(ColourLayer::create(kRed, {40, 40}), {100, 100});
+        veilEverything(stage);
+        for (int frame = 0; frame < 3; ++frame) {
+            lid->position.x += 30;
+            stage.step();
+        }
+        // A lost texture may come back holding anything; here, black.
+        graphics.present({}, FrameTarget::Kept, {}, {});
+        platform::forgetWhatTheRendererLost(loss, stage.engine(), graphics);
+        stage.step();
+        lid->position.x += 30;
+        expectAsIfDrawnWhole(stage);
     }
 }
 
