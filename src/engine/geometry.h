@@ -58,6 +58,11 @@ struct Rect {
     constexpr bool contains(const Rect& other) const {
         return contains(other.origin) && contains(other.at({1, 1}));
     }
+    // Sharing more than a border.
+    constexpr bool overlaps(const Rect& other) const {
+        return left() < other.right() && other.left() < right() && bottom() < other.top() &&
+               other.bottom() < top();
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -27,7 +27,7 @@ public:
     engine::SettingValues load() override;
     bool commit(const engine::SettingValues& changes) override;
     bool wasBusy() const override { return busy; }
-    bool keptPartAside() const override { return keptAside; }
+    engine::KeptAside keptAside() const override { return kept; }
 
 private:
     void lock();
@@ -53,9 +53,9 @@ private:
     int32_t number = 0;    // this save's, in every page 1 that it writes: the file's stamp, or the next
     int logPages = 0;      // in the log after the last commit
     bool failing = false;
-    bool busy = false;       // the last commit failed only because another program was writing
-    bool readOnly = false;   // opened to read only, where nothing could be written
-    bool keptAside = false;  // the log was set aside at the start
+    bool busy = false;      // the last commit failed only because another program was writing
+    bool readOnly = false;  // opened to read only, where nothing could be written
+    engine::KeptAside kept = engine::KeptAside::Nothing;  // by the last load()
 };
 
 }  // namespace platform

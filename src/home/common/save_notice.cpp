@@ -20,25 +20,45 @@ constexpr float kWidth = 280;
 constexpr float kFontSize = 24;
 constexpr float kOutline = 3;
 constexpr int kNoticeZ = 2000;
-constexpr double kShownSeconds = 6;
+// The player may not be looking when it comes, at the start above all, so it waits for a touch.
+constexpr double kLongestShown = 10;
 constexpr double kFadeSeconds = 1;
+constexpr double kFadeOnTouch = 0.3;
 
 struct Words {
+    SaveNotice notice;
     const char* english;
     const char* russian;
 };
 
-Words wordsFor(SaveNotice notice) {
-    if (notice == SaveNotice::PartSetAside)
-        return {"An older copy of the save\nwas found and put aside",
-                "Найдена старая копия\nсохранения, она отложена"};
-    return {"Progress is not being\nsaved at the moment", "Сейчас прогресс\nне сохраняется"};
-}
+constexpr Words kWords[] = {
+    {SaveNotice::NotSaving, "Progress is not being\nsaved at the moment", "Сейчас прогресс\nне сохраняется"},
+    {SaveNotice::PartSetAside, "An older copy of the save\nwas found and put aside",
+     "Найдена старая копия\nсохранения, она отложена"},
+    {SaveNotice::SaveSetAside,
+     "The saved game could not be read,\nso a new game has begun.\nThe old one is kept beside it",
+     "Сохранённую игру не удалось\nпрочитать, начата новая.\nСтарая оставлена рядом"},
+};
 
-bool overlap(const Rect& one, const Rect& other) {
-    return one.left() < other.right() && other.left() < one.right() && one.bottom() < other.top() &&
-           other.bottom() < one.top();
-}
+// Goes at the first touch, which it lets through to whatever is under it.
+class Notice : public Label {
+public:
+    using Label::Label;
+
+    void show() { runAction(sequence({delay(kLongestShown), fadeOut(kFadeSeconds), removeSelf()})); }
+
+private:
+    bool onTouchBegan(Vec2 /*point*/) override {
+        if (!touched) {
+            touched = true;
+            stopAllActions();
+            runAction(sequence({fadeOut(kFadeOnTouch), removeSelf()}));
+        }
+        return false;
+    }
+
+    bool touched = false;
+};
 
 bool isLabel(const Ref<Node>& node) {
     return dynamic_cast<const Label*>(node.get()) != nullptr;
@@ -54,7 +74,7 @@ bool coversSomethingToRead(const Node& node, const Node& notice) {
     return std::ranges::any_of(node.children(), [&](const Ref<Node>& child) {
         const bool readable = isToBeRead(child);
         return child.get() != &notice && child->visible &&
-               ((readable && overlap(child->worldBox(), notice.worldBox())) ||
+               ((readable && child->worldBox().overlaps(notice.worldBox())) ||
                 coversSomethingToRead(*child, notice));
     });
 }
@@ -62,18 +82,19 @@ bool coversSomethingToRead(const Node& node, const Node& notice) {
 }  // namespace
 
 void showSaveNotice(Node& screen, SaveNotice notice) {
-    const Words words = wordsFor(notice);
+    const Words& words = *std::ranges::find(kWords, notice, &Words::notice);
     const Rect visible = visibleArea();
-    const auto label = screen.addChildAt(Label::create(localized(words.english, words.russian),
-                                                       {kCooperFont, kFontSize, kWhite, kInk, kOutline}),
-                                         {visible.centre().x, visible.top() - kPlacesBelowTop[0]}, kNoticeZ);
+    const auto label =
+        screen.addChildAt(std::make_shared<Notice>(localized(words.english, words.russian),
+                                                   TextStyle{kCooperFont, kFontSize, kWhite, kInk, kOutline}),
+                          {visible.centre().x, visible.top() - kPlacesBelowTop[0]}, kNoticeZ);
     label->shrinkToFit(kWidth);
     const auto* place = std::ranges::find_if(kPlacesBelowTop, [&](float belowTop) {
         label->position.y = visible.top() - belowTop;
         return !coversSomethingToRead(screen, *label);
     });
     label->position.y = visible.top() - (place != std::end(kPlacesBelowTop) ? *place : kPlacesBelowTop[0]);
-    label->runAction(sequence({delay(kShownSeconds), fadeOut(kFadeSeconds), removeSelf()}));
+    label->show();
 }
 
 }  // namespace mivu
