@@ -38,7 +38,7 @@ TEST_P(SaveNoticePlace, CoversNoButtonOrTextOfAnyScreen) {
             SCOPED_TRACE(stop.name + ", " + dynamic_cast<const Label&>(**shown).text());
             EXPECT_TRUE(visibleArea().contains(box));
             for (const Ref<Node>& node : before) {
-                if (!toBeSeen(node) || !node->worldBox().overlaps(box)) continue;
+                if (!toBeSeen(node) || !node->shownBox().overlaps(box)) continue;
                 const auto* label = dynamic_cast<const Label*>(node.get());
                 const auto* button = dynamic_cast<const Button*>(node.get());
                 ADD_FAILURE() << "covers " << (label ? label->text() : button->picture());

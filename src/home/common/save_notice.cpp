@@ -1,6 +1,8 @@
 #include "home/common/save_notice.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "engine/action.h"
 #include "engine/button.h"
@@ -13,10 +15,12 @@ namespace {
 
 using namespace engine;
 
-// In two lines at the top, or lower where a button or a text is there, as in the rooms: every control, the
-// purse and the score stay in sight.
-constexpr float kPlacesBelowTop[] = {62, 180, 290};
-constexpr float kWidth = 280;
+// At the top, or lower or to a side where a button or a text is there: every control, the purse and the
+// score stay in sight.
+constexpr float kTopMargin = 16;
+constexpr float kMargin = 8;  // from what stays in sight, and from the sides
+constexpr float kRowStep = 8;
+constexpr float kWidth = 340;
 constexpr float kFontSize = 24;
 constexpr float kOutline = 3;
 constexpr int kNoticeZ = 2000;
@@ -36,8 +40,8 @@ constexpr Words kWords[] = {
     {SaveNotice::PartSetAside, "An older copy of the save\nwas found and put aside",
      "Найдена старая копия\nсохранения, она отложена"},
     {SaveNotice::SaveSetAside,
-     "The saved game could not be read,\nso a new game has begun.\nThe old one is kept beside it",
-     "Сохранённую игру не удалось\nпрочитать, начата новая.\nСтарая оставлена рядом"},
+     "The save could not be read,\nso a new game has begun;\nthe old one is kept beside it",
+     "Сохранённую игру не удалось\nпрочитать: начата новая,\nа старая оставлена рядом"},
 };
 
 // Goes at the first touch, which it lets through to whatever is under it.
@@ -70,30 +74,58 @@ bool isToBeRead(const Ref<Node>& node) {
            std::ranges::any_of(node->children(), isLabel);
 }
 
-bool coversSomethingToRead(const Node& node, const Node& notice) {
-    return std::ranges::any_of(node.children(), [&](const Ref<Node>& child) {
-        const bool readable = isToBeRead(child);
-        return child.get() != &notice && child->visible &&
-               ((readable && child->worldBox().overlaps(notice.worldBox())) ||
-                coversSomethingToRead(*child, notice));
-    });
+// What shows of each: a list cut by its view shows only part of its rows.
+void gatherToBeRead(const Node& node, std::vector<Rect>& found) {
+    for (const Ref<Node>& child : node.children()) {
+        if (!child->visible) continue;
+        if (isToBeRead(child)) found.push_back(child->shownBox());
+        gatherToBeRead(*child, found);
+    }
+}
+
+// The highest place in which a box of this size covers none of `kept`, with a margin, and as near the
+// middle as it can be there.
+std::optional<Vec2> freePlace(Size size, const std::vector<Rect>& kept) {
+    const Rect visible = visibleArea();
+    for (float top = visible.top() - kTopMargin; top - size.height >= visible.bottom(); top -= kRowStep) {
+        const float bottom = top - size.height;
+        std::vector<std::pair<float, float>> blocked;
+        for (const Rect& box : kept) {
+            if (box.size.width > 0 && box.size.height > 0 && box.bottom() < top + kMargin &&
+                bottom - kMargin < box.top())
+                blocked.emplace_back(box.left() - kMargin, box.right() + kMargin);
+        }
+        blocked.emplace_back(visible.right(), INFINITY);
+        std::ranges::sort(blocked);
+        std::optional<float> best;
+        float from = visible.left() + kMargin;
+        for (const auto& [left, right] : blocked) {
+            const float to = std::min(left, visible.right() - kMargin);
+            if (to - from >= size.width) {
+                const float x = std::clamp(visible.centre().x, from + size.width / 2, to - size.width / 2);
+                if (!best || std::abs(x - visible.centre().x) < std::abs(*best - visible.centre().x))
+                    best = x;
+            }
+            from = std::max(from, right);
+        }
+        if (best) return Vec2{*best, top - size.height / 2};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 void showSaveNotice(Node& screen, SaveNotice notice) {
     const Words& words = *std::ranges::find(kWords, notice, &Words::notice);
-    const Rect visible = visibleArea();
-    const auto label =
-        screen.addChildAt(std::make_shared<Notice>(localized(words.english, words.russian),
-                                                   TextStyle{kCooperFont, kFontSize, kWhite, kInk, kOutline}),
-                          {visible.centre().x, visible.top() - kPlacesBelowTop[0]}, kNoticeZ);
+    std::vector<Rect> kept;
+    gatherToBeRead(screen, kept);
+    const auto label = std::make_shared<Notice>(localized(words.english, words.russian),
+                                                TextStyle{kCooperFont, kFontSize, kWhite, kInk, kOutline});
     label->shrinkToFit(kWidth);
-    const auto* place = std::ranges::find_if(kPlacesBelowTop, [&](float belowTop) {
-        label->position.y = visible.top() - belowTop;
-        return !coversSomethingToRead(screen, *label);
-    });
-    label->position.y = visible.top() - (place != std::end(kPlacesBelowTop) ? *place : kPlacesBelowTop[0]);
+    // Nowhere free is not met on any screen; the top, where the notice stood before, is the least harm.
+    const Rect visible = visibleArea();
+    const Vec2 top{visible.centre().x, visible.top() - kTopMargin - label->size.height / 2};
+    screen.addChildAt(label, freePlace(label->size, kept).value_or(top), kNoticeZ);
     label->show();
 }
 
