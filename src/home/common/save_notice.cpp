@@ -74,7 +74,7 @@ bool isToBeRead(const Ref<Node>& node) {
            std::ranges::any_of(node->children(), isLabel);
 }
 
-// What shows of each: a list cut by its view shows only part of its rows.
+// What shows of each: a list cut by its view shows only some of its rows.
 void gatherToBeRead(const Node& node, std::vector<Rect>& found) {
     for (const Ref<Node>& child : node.children()) {
         if (!child->visible) continue;
@@ -88,14 +88,13 @@ void gatherToBeRead(const Node& node, std::vector<Rect>& found) {
 std::optional<Vec2> freePlace(Size size, const std::vector<Rect>& kept) {
     const Rect visible = visibleArea();
     for (float top = visible.top() - kTopMargin; top - size.height >= visible.bottom(); top -= kRowStep) {
-        const float bottom = top - size.height;
-        std::vector<std::pair<float, float>> blocked;
+        const Rect row{{visible.left(), top - size.height - kMargin},
+                       {visible.size.width, size.height + 2 * kMargin}};
+        // Spans of the row that something to be read takes, and the right side.
+        std::vector<std::pair<float, float>> blocked{{visible.right(), INFINITY}};
         for (const Rect& box : kept) {
-            if (box.size.width > 0 && box.size.height > 0 && box.bottom() < top + kMargin &&
-                bottom - kMargin < box.top())
-                blocked.emplace_back(box.left() - kMargin, box.right() + kMargin);
+            if (box.overlaps(row)) blocked.emplace_back(box.left() - kMargin, box.right() + kMargin);
         }
-        blocked.emplace_back(visible.right(), INFINITY);
         std::ranges::sort(blocked);
         std::optional<float> best;
         float from = visible.left() + kMargin;
@@ -122,7 +121,7 @@ void showSaveNotice(Node& screen, SaveNotice notice) {
     const auto label = std::make_shared<Notice>(localized(words.english, words.russian),
                                                 TextStyle{kCooperFont, kFontSize, kWhite, kInk, kOutline});
     label->shrinkToFit(kWidth);
-    // Nowhere free is not met on any screen; the top, where the notice stood before, is the least harm.
+    // Every screen has a free place; were one to have none, the top would do the least harm.
     const Rect visible = visibleArea();
     const Vec2 top{visible.centre().x, visible.top() - kTopMargin - label->size.height / 2};
     screen.addChildAt(label, freePlace(label->size, kept).value_or(top), kNoticeZ);
