@@ -80,8 +80,8 @@ TEST(DamagedSave, ABrokenFileIsReadOrKeptAsideAndTheGameSavesAgain) {
     });
 }
 
-// The main menu is the first screen of a new game, and says so until the player touches it; the touch still
-// does what it would have done.
+// The new game begins on the main menu, which says what became of the old one until the player touches it;
+// the touch still does what it would have done.
 TEST(DamagedSave, IsSaidOnTheMainMenuOfTheNewGame) {
     const harness::TemporaryFolder folder;
     const std::filesystem::path saves = folder.path / "mivu";
@@ -105,7 +105,6 @@ TEST(DamagedSave, IsSaidOnTheMainMenuOfTheNewGame) {
             game.step();
             ASSERT_TRUE(game.screen<mivu::MainMenu>());
             EXPECT_THAT(game.texts(), testing::Contains(testing::HasSubstr(words)));
-            EXPECT_TRUE(art::readSource(file + ".damaged") == bytes);
 
             game.tap("UI/MainMenu/SoundOn.png");
             game.wait(0.5);

@@ -20,7 +20,7 @@ using namespace engine;
 constexpr float kTopMargin = 16;
 constexpr float kMargin = 8;  // from what stays in sight, and from the sides
 constexpr float kRowStep = 8;
-constexpr float kWidth = 340;
+constexpr float kWidth = 340;  // a wider line is set smaller
 constexpr float kFontSize = 24;
 constexpr float kOutline = 3;
 constexpr int kNoticeZ = 2000;
