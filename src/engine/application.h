@@ -15,7 +15,8 @@ public:
     virtual bool onLaunch() = 0;
     virtual void onEnterBackground() = 0;
     virtual void onEnterForeground() = 0;
-    // In a frame, over the running scene: something the player should know about the save.
+    // In a frame, over the running scene once it takes touches: something the player should know about the
+    // save.
     virtual void onSaveNotice(SaveNotice /*notice*/) {}
 };
 

@@ -73,7 +73,8 @@ void Engine::step() {
     if (!looping) return;
     stage.step(interval);
     settings.commitFlushed(interval);
-    if (const SaveNotice notice = settings.takeNotice(); notice != SaveNotice::None)
+    if (!stage.showsTouchableScene()) return;
+    for (SaveNotice notice; (notice = settings.takeNotice()) != SaveNotice::None;)
         application.onSaveNotice(notice);
 }
 

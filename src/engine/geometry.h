@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -57,6 +58,17 @@ struct Rect {
     }
     constexpr bool contains(const Rect& other) const {
         return contains(other.origin) && contains(other.at({1, 1}));
+    }
+    // What both cover; of no size where they do not meet.
+    constexpr Rect intersection(const Rect& other) const {
+        const Vec2 low{std::max(left(), other.left()), std::max(bottom(), other.bottom())};
+        const Vec2 high{std::min(right(), other.right()), std::min(top(), other.top())};
+        return {low, {std::max(0.0F, high.x - low.x), std::max(0.0F, high.y - low.y)}};
+    }
+    // Sharing more than a border: what both cover has an area.
+    constexpr bool overlaps(const Rect& other) const {
+        return std::max(left(), other.left()) < std::min(right(), other.right()) &&
+               std::max(bottom(), other.bottom()) < std::min(top(), other.top());
     }
     constexpr bool operator==(const Rect&) const = default;
 };

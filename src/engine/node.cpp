@@ -80,6 +80,14 @@ void Node::unscheduleAll() {
     timers.clear();
 }
 
+Rect Node::shownBox() const {
+    Rect shown = worldBox();
+    for (const Node* ancestor = parentNode; ancestor; ancestor = ancestor->parentNode) {
+        if (ancestor->clipsChildren) shown = shown.intersection(ancestor->worldBox());
+    }
+    return shown;
+}
+
 void Node::gatherVisible(std::vector<Ref<Node>>& found, std::optional<Vec2> point) {
     if (!visible || (point && clipsChildren && !containsWorldPoint(*point))) return;
     auto child = childNodes.begin();

@@ -73,6 +73,8 @@ public:
     // The upright box around the scaled and turned content, in the parent's space and in the world's.
     Rect boundingBox() const { return toParent().apply(Rect{{}, size}); }
     Rect worldBox() const { return toWorld().apply(Rect{{}, size}); }
+    // The part of it that shows within the ancestors that clip what they hold.
+    Rect shownBox() const;
     bool containsWorldPoint(Vec2 point) const {
         return Rect{{}, size}.contains(toWorld().inverse().apply(point));
     }

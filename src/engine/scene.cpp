@@ -1,5 +1,7 @@
 #include "engine/scene.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -48,6 +50,13 @@ void Scene::notifyAll(void (Node::*event)()) {
     for (const Ref<Node>& node : gathered) {
         if (&node->root() == this) (*node.*event)();
     }
+}
+
+bool Scene::isWaitedThrough() const {
+    return std::ranges::any_of(children(), [](const Ref<Node>& child) {
+        const auto* layer = dynamic_cast<const Layer*>(child.get());
+        return layer && layer->isWaitedThrough();
+    });
 }
 
 }  // namespace engine

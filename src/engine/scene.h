@@ -15,6 +15,8 @@ public:
     // One frame of a scene that is fading out: things go on moving, but nothing more happens.
     void coast(double seconds);
     void notifyAll(void (Node::*event)());
+    // When one of its layers is.
+    bool isWaitedThrough() const;
 
 private:
     void advanceTicking(void (Node::*advance)(double), double seconds);
@@ -28,6 +30,9 @@ class Layer : public Node {
 public:
     // Builds the screen. The layer is already in its scene, which is not yet running.
     virtual void init() = 0;
+    // A screen that the player only waits through, such as a loading bar, takes no touch, and what the
+    // player is to be told waits for the next screen.
+    virtual bool isWaitedThrough() const { return false; }
 
 protected:
     PhysicsWorld& physics() const { return static_cast<Scene*>(parent())->physics; }

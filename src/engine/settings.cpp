@@ -15,7 +15,23 @@ constexpr double kRounding = 1e-6;
 }  // namespace
 
 Settings::Settings(Store& store) : store(store), values(store.load()) {
-    if (store.keptPartAside()) notice = SaveNotice::PartSetAside;
+    switch (store.keptAside()) {
+        case KeptAside::Nothing: break;
+        case KeptAside::Log: tell(SaveNotice::PartSetAside); break;
+        case KeptAside::Save: tell(SaveNotice::SaveSetAside); break;
+    }
+}
+
+SaveNotice Settings::takeNotice() {
+    if (notices.empty()) return SaveNotice::None;
+    const SaveNotice first = notices.front();
+    notices.erase(notices.begin());
+    return first;
+}
+
+// A notice not yet shown is not given twice.
+void Settings::tell(SaveNotice notice) {
+    if (std::ranges::find(notices, notice) == notices.end()) notices.push_back(notice);
 }
 
 template <class T>
@@ -67,7 +83,7 @@ void Settings::commitAll() {
     // A lock that outlasts every pause is as bad as a full disk.
     if (!toldNotSaving && (!store.wasBusy() || pause == kLongestPause)) {
         toldNotSaving = true;
-        if (notice == SaveNotice::None) notice = SaveNotice::NotSaving;
+        tell(SaveNotice::NotSaving);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string_view>
-#include <utility>
+#include <vector>
 
 #include "engine/backend/store.h"
 
@@ -12,6 +12,7 @@ enum class SaveNotice {
     None,
     NotSaving,     // commits fail, not only for a moment; said again only after one has succeeded
     PartSetAside,  // the save was found with a part that was not its own
+    SaveSetAside,  // the save could not be read, so a new game has begun
 };
 
 // The key-value settings. A set is seen at once; whatever was flushed during a frame reaches the store as one
@@ -34,13 +35,14 @@ public:
     // Whether something set is not in the store yet, and what.
     bool pending() const { return !unsaved.empty(); }
     const SettingValues& unsavedValues() const { return unsaved; }
-    // The notice due, if any; it is then taken.
-    SaveNotice takeNotice() { return std::exchange(notice, SaveNotice::None); }
+    // The notice due first, if any; it is then taken.
+    SaveNotice takeNotice();
 
 private:
     template <class T>
     T get(std::string_view key) const;
     void set(std::string_view key, const SettingValue& value);
+    void tell(SaveNotice notice);
 
     Store& store;
     SettingValues values;
@@ -49,7 +51,7 @@ private:
     double pause = 0;    // after the last commit failed, or 0
     double retryIn = 0;  // seconds until the next try
     bool toldNotSaving = false;
-    SaveNotice notice = SaveNotice::None;
+    std::vector<SaveNotice> notices;  // due, in the order they arose
 };
 
 }  // namespace engine

@@ -18,6 +18,11 @@ public:
     Scene* scene() const { return running.get(); }
     Scene* dialog() const { return shownDialog.get(); }
     bool isFading() const { return incoming != nullptr; }
+    // Whether a scene that takes touches is up, with no fade or dialog over it: what the player is to be told
+    // waits for that.
+    bool showsTouchableScene() const {
+        return running && !incoming && !shownDialog && !running->isWaitedThrough();
+    }
     // Counts each change of the scene or the dialog shown.
     uint64_t changes() const { return changeCount; }
 

@@ -253,6 +253,7 @@ engine::SettingValues SqliteStore::load() {
     const auto unreadable = [this](const std::string& why) {
         return StartRefused(Refusal::UnreadableSave, "cannot read the save " + file.string() + ": " + why);
     };
+    kept = engine::KeptAside::Nothing;
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
     if (!fs::status_known(status)) throw unreadable(error.message());
@@ -278,11 +279,12 @@ engine::SettingValues SqliteStore::load() {
         close();
         logAside = setLogAside();
         result = readFile();
-        keptAside = result == SQLITE_OK;
-        if (keptAside)
+        if (result == SQLITE_OK) {
+            kept = engine::KeptAside::Log;
             report(
                 "the save's log was not its own, or older than the save, so it is left out; it is kept as " +
                 logAside.string());
+        }
     }
     if (result == SQLITE_OK) {
         // At the start, rather than in the first commit: the conversion of a save from before the log, the
@@ -358,6 +360,7 @@ void SqliteStore::setAside(const fs::path& logAside) {
                            "the save " + file.string() + " is damaged, and cannot be moved aside");
     fs::rename(logAside, aside + "-wal", error);
     fs::rename(file.string() + "-journal", aside + "-journal", error);
+    kept = engine::KeptAside::Save;
     report("the save was damaged, so a new game starts; the old file is kept as " + aside);
 }
 

@@ -30,7 +30,7 @@ public:
     bool wasBusy() const override { return trouble == SaveTrouble::Busy; }
     // Why the last commit failed.
     SaveTrouble lastTrouble() const { return trouble; }
-    bool keptPartAside() const override { return keptAside; }
+    engine::KeptAside keptAside() const override { return kept; }
 
 private:
     void lock();
@@ -57,8 +57,8 @@ private:
     int logPages = 0;      // in the log after the last commit
     bool failing = false;
     SaveTrouble trouble = SaveTrouble::None;
-    bool readOnly = false;   // opened to read only, where nothing could be written
-    bool keptAside = false;  // the log was set aside at the start
+    bool readOnly = false;  // opened to read only, where nothing could be written
+    engine::KeptAside kept = engine::KeptAside::Nothing;  // by the last load()
 };
 
 }  // namespace platform

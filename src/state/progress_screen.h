@@ -7,6 +7,9 @@ namespace mivu {
 
 // A screen that takes no input and fills a framed bar step by step.
 class ProgressScreen : public engine::Layer {
+public:
+    bool isWaitedThrough() const override { return true; }
+
 protected:
     void addCentred(std::string_view picture);
     // Adds the bar and its frame, and starts the steps.

@@ -30,12 +30,14 @@ struct MemoryStore : engine::Store {
     engine::SettingValues load() override { return values; }
     bool commit(const engine::SettingValues& changes) override;
     bool wasBusy() const override { return busy; }
+    engine::KeptAside keptAside() const override { return kept; }
 
     engine::SettingValues values;
     int commits = 0;
     int attempts = 0;  // failed ones too
     bool failing = false;
     bool busy = false;  // a failure is only another program writing
+    engine::KeptAside kept = engine::KeptAside::Nothing;
 };
 
 struct FakeDevice : platform::DesktopDevice {

@@ -10,6 +10,7 @@
 
 #include "baker/sources.h"
 #include "engine/settings.h"
+#include "harness/damaged_saves.h"
 #include "harness/fakes.h"
 #include "harness/save_lock.h"
 #include "platform/sqlite_calls.h"
@@ -141,25 +142,20 @@ TEST_F(Sqlite, ASaveThatCannotBeReachedIsNotTakenForNone) {
 
 TEST_F(Sqlite, ADamagedFileIsSetAsideWithItsBytes) {
     open().commit(manyValues(1));
-    const std::string sound = art::readSource(file);
-    const std::string damaged[] = {
-        "not a database, but long enough to be looked at",
-        sound.substr(0, 1),
-        sqliteFile(folder.path / "other.db",
-                   "CREATE TABLE photos(name, taken); INSERT INTO photos VALUES (1, 2)"),
-        sound.substr(0, sound.size() / 2),
-        std::string(sound).replace(18, 1, 1, '\x09'),  // the version needed to write it
-        std::string(sound).replace(8192, 600, 600, '\x55')};
-    for (const std::string& bytes : damaged) {
+    const std::vector<harness::DamagedSave> damaged =
+        harness::damagedSaves(art::readSource(file), folder.path);
+    for (const auto& [what, bytes] : damaged) {
+        SCOPED_TRACE(what);
         art::writeFile(file, bytes);
         reports.clear();
         SqliteStore store = open();
         EXPECT_TRUE(store.load().empty());
+        EXPECT_EQ(store.keptAside(), engine::KeptAside::Save);
         EXPECT_TRUE(store.commit({{"new", 1}}));
         ASSERT_EQ(reports.size(), 1U);
         EXPECT_EQ(art::readSource(reports[0].substr(reports[0].find('/'))), bytes);
     }
-    EXPECT_EQ(art::readSource(file.string() + ".damaged"), damaged[0]);
+    EXPECT_EQ(art::readSource(file.string() + ".damaged"), damaged[0].bytes);
 }
 
 // A killed game leaves its last commits in the log. Whatever else lies there instead, the file's own
@@ -285,7 +281,7 @@ TEST_F(Sqlite, ALogFromBeforeTheLastFoldIsSetAsideAndTheNewerPurchaseKept) {
         }
         SqliteStore store = open();
         EXPECT_EQ(store.load(), newest);
-        EXPECT_TRUE(store.keptPartAside());
+        EXPECT_EQ(store.keptAside(), engine::KeptAside::Log);
         ASSERT_EQ(reports.size(), 1U);
         EXPECT_EQ(bytesNamed(reports[0]), firstKilled.second);
     }

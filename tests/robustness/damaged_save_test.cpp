@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "baker/sources.h"
+#include "harness/damaged_saves.h"
+#include "home/main_menu/main_menu.h"
 #include "platform/sqlite_store.h"
 #include "robustness/every_screen.h"
 #include "robustness/monkey.h"
@@ -76,6 +78,40 @@ TEST(DamagedSave, ABrokenFileIsReadOrKeptAsideAndTheGameSavesAgain) {
         game.open(mivu::Screen::Garden);
         EXPECT_EQ(childData->money, 1234) << testing::PrintToString(reports);
     });
+}
+
+// The new game begins on the main menu, which says what became of the old one until the player touches it;
+// the touch still does what it would have done.
+TEST(DamagedSave, IsSaidOnTheMainMenuOfTheNewGame) {
+    const harness::TemporaryFolder folder;
+    const std::filesystem::path saves = folder.path / "mivu";
+    const std::string file = saves / "save.db";
+    {
+        SqliteStore store(file);
+        Game({.children = 2}, {.store = &store}).background();
+    }
+    const struct {
+        const char* language;
+        const char* words;
+    } languages[] = {{"en", "could not be read"}, {"ru", "не удалось"}};
+    for (const auto& [what, bytes] : harness::damagedSaves(art::readSource(file), folder.path)) {
+        for (const auto& [language, words] : languages) {
+            SCOPED_TRACE(what + ", " + language);
+            std::filesystem::remove_all(saves);
+            std::filesystem::create_directories(saves);
+            art::writeFile(file, bytes);
+            SqliteStore store(file, [](const std::string&) {});
+            Game game({.children = 0}, {.language = language, .store = &store});
+            game.step();
+            ASSERT_TRUE(game.screen<mivu::MainMenu>());
+            EXPECT_THAT(game.texts(), testing::Contains(testing::HasSubstr(words)));
+
+            game.tap("UI/MainMenu/SoundOn.png");
+            game.wait(0.5);
+            EXPECT_THAT(game.texts(), testing::Not(testing::Contains(testing::HasSubstr(words))));
+            EXPECT_FALSE(childData->soundOn);
+        }
+    }
 }
 
 // Longer than the longest pause between two tries of a failing store.

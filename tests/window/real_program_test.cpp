@@ -361,6 +361,27 @@ TEST_F(RealProgram, SaysInOneLineWhyItCannotStart) {
                                    (home.path / "share/games/mivu").string());
 }
 
+// A save that cannot be read is set aside, and the new game's main menu says so, as the twin shows it.
+TEST_F(RealProgram, SaysOnTheMainMenuThatADamagedSaveWasSetAside) {
+    twin.step(2);
+    expected = twin.graphics.paint();
+    twin.memory.kept = engine::KeptAside::Save;
+    twin.killAndRestart();
+
+    fs::create_directories(save.parent_path());
+    const std::string damaged = "not a database, but long enough to be looked at";
+    std::ofstream(save) << damaged;
+    Process game = start({onDisplay, "LANG=ru_RU.UTF-8"});
+    display.awaitWindow();
+    awaitTwinsPicture("the main menu, with the notice");
+    EXPECT_THAT(twin.texts(), testing::Contains(testing::HasSubstr("не удалось")));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_THAT(game.output(), testing::HasSubstr("damaged"));
+    std::ifstream aside(save.string() + ".damaged");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), damaged);
+}
+
 // Another program holds the save while the player changes something and closes the game. While it keeps
 // trying, the window goes on drawing, and says that it is saving; when it gives up, a message window says so,
 // and the game ends once that is closed, or with whatever ends the game meanwhile.

@@ -5,8 +5,8 @@
 
 namespace mivu {
 
-// A line or two at the top of the screen that says what is wrong with the save. It fades away by itself,
-// and takes no touch, so play goes on.
+// A few lines at the top of the screen that say what is wrong with the save. They stay until the first touch,
+// or for 10 s, and take no touch: the touch goes on to what is under them.
 void showSaveNotice(engine::Node& screen, engine::SaveNotice notice);
 
 }  // namespace mivu
