@@ -311,7 +311,7 @@ TEST_F(Sqlite, ACommitWhoseFoldABackupHeldUpIsKeptThroughAKill) {
     putBack(killed);
     SqliteStore store = open();
     EXPECT_EQ(store.load(), with(with(manyValues(1), large), bought));
-    EXPECT_FALSE(store.keptPartAside());
+    EXPECT_EQ(store.keptAside(), engine::KeptAside::Nothing);
     EXPECT_TRUE(reports.empty()) << reports[0];
 }
 
