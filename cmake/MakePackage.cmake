@@ -1,19 +1,15 @@
-# cmake "-DPACKAGES=<deb>;<deb>" -DBINARY_DIR=<build> -DSOURCE_DIR=<source> -DCPACK=<cpack> -P MakePackage.cmake:
-# makes the Debian packages with CPack, leaves no staging folder behind, and keeps them only if lintian passes
-# both.
+# cmake "-DPACKAGES=<deb>;<deb>" -DBINARY_DIR=<build> -DDATE_FILE=<file> -DCPACK=<cpack> -P MakePackage.cmake:
+# makes the Debian packages with CPack, every file dated as the file says, leaves no staging folder behind, and
+# keeps them only if lintian passes both.
 list(GET PACKAGES 0 first)
 get_filename_component(folder ${first} DIRECTORY)
 file(REMOVE_RECURSE ${folder})
 
-# The same sources make the same bytes: every file is dated to the last commit, unless a date is given.
-if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-    execute_process(COMMAND git -C ${SOURCE_DIR} log -1 --format=%ct OUTPUT_VARIABLE epoch
-                    RESULT_VARIABLE failed OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    if(failed OR NOT epoch)
-        message(FATAL_ERROR "Outside a git checkout, SOURCE_DATE_EPOCH must give the packages' date")
-    endif()
-    set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+file(READ ${DATE_FILE} date)
+if(NOT date)
+    message(FATAL_ERROR "Outside a git checkout, SOURCE_DATE_EPOCH must give the packages' date")
 endif()
+set(ENV{SOURCE_DATE_EPOCH} ${date})
 
 execute_process(COMMAND ${CPACK} --config ${BINARY_DIR}/CPackConfig.cmake
                 OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE failed)

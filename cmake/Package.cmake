@@ -49,6 +49,17 @@ set(CPACK_DEBIAN_DATA_PACKAGE_DEPENDS fonts-comfortaa)
 
 include(CPack)
 
+# The same sources make the same bytes: every file of the packages is dated to the last commit, or to
+# SOURCE_DATE_EPOCH when that is set. The date is taken when the build is configured, as scripts/package does
+# each time, and a new one makes the packages again.
+set(date $ENV{SOURCE_DATE_EPOCH})
+if(NOT date)
+    execute_process(COMMAND git -C ${CMAKE_SOURCE_DIR} log -1 --format=%ct OUTPUT_VARIABLE date
+                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+set(date_file ${CMAKE_BINARY_DIR}/package-date)
+file(CONFIGURE OUTPUT ${date_file} CONTENT "${date}")
+
 find_program(MIVU_DPKG dpkg)
 if(MIVU_DPKG)
     execute_process(COMMAND ${MIVU_DPKG} --print-architecture OUTPUT_VARIABLE architecture
@@ -56,11 +67,10 @@ if(MIVU_DPKG)
     set(debs ${CPACK_PACKAGE_DIRECTORY}/mivu_${PROJECT_VERSION}_${architecture}.deb
              ${CPACK_PACKAGE_DIRECTORY}/mivu-data_${PROJECT_VERSION}_all.deb)
     add_custom_command(OUTPUT ${debs}
-        COMMAND ${CMAKE_COMMAND} "-DPACKAGES=${debs}" -DBINARY_DIR=${CMAKE_BINARY_DIR}
-                -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DCPACK=${CMAKE_CPACK_COMMAND}
-                -P ${CMAKE_CURRENT_LIST_DIR}/MakePackage.cmake
+        COMMAND ${CMAKE_COMMAND} "-DPACKAGES=${debs}" -DBINARY_DIR=${CMAKE_BINARY_DIR} -DDATE_FILE=${date_file}
+                -DCPACK=${CMAKE_CPACK_COMMAND} -P ${CMAKE_CURRENT_LIST_DIR}/MakePackage.cmake
         DEPENDS mivu ${CMAKE_BINARY_DIR}/assets.stamp ${MIVU_PACKAGED_FILES} ${CMAKE_BINARY_DIR}/CPackConfig.cmake
-                ${CMAKE_CURRENT_LIST_DIR}/MakePackage.cmake
+                ${date_file} ${CMAKE_CURRENT_LIST_DIR}/MakePackage.cmake
         COMMENT "Making and checking the Debian packages"
         VERBATIM)
     add_custom_target(deb DEPENDS ${debs})
