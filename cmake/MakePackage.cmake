@@ -11,7 +11,8 @@ if(NOT date)
 endif()
 set(ENV{SOURCE_DATE_EPOCH} ${date})
 
-execute_process(COMMAND ${CPACK} --config ${BINARY_DIR}/CPackConfig.cmake
+# Whoever makes them, every file and folder in them may be read by all, and written by root alone.
+execute_process(COMMAND sh -c "umask 022 && exec \"$@\"" cpack ${CPACK} --config ${BINARY_DIR}/CPackConfig.cmake
                 OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE failed)
 file(REMOVE_RECURSE ${folder}/_CPack_Packages)
 foreach(package ${PACKAGES})
