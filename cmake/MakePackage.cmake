@@ -1,26 +1,40 @@
-# cmake -DPACKAGE=<deb> -DBINARY_DIR=<build> -DCPACK=<cpack> -P MakePackage.cmake: makes the Debian package with
-# CPack, leaves no staging folder behind, and keeps the package only if lintian passes it.
-get_filename_component(folder ${PACKAGE} DIRECTORY)
+# cmake "-DPACKAGES=<deb>;<deb>" -DBINARY_DIR=<build> -DDATE_FILE=<file> -DCPACK=<cpack> -P MakePackage.cmake:
+# makes the Debian packages with CPack, every file dated as the file says, leaves no staging folder behind, and
+# keeps them only if lintian passes both.
+list(GET PACKAGES 0 first)
+get_filename_component(folder ${first} DIRECTORY)
 file(REMOVE_RECURSE ${folder})
 
-execute_process(COMMAND ${CPACK} --config ${BINARY_DIR}/CPackConfig.cmake
+file(READ ${DATE_FILE} date)
+if(NOT date)
+    message(FATAL_ERROR "Outside a git checkout, SOURCE_DATE_EPOCH must give the packages' date")
+endif()
+set(ENV{SOURCE_DATE_EPOCH} ${date})
+
+# Whoever makes them, every file and folder in them may be read by all, and written by root alone.
+execute_process(COMMAND sh -c "umask 022 && exec \"$@\"" cpack ${CPACK} --config ${BINARY_DIR}/CPackConfig.cmake
                 OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE failed)
 file(REMOVE_RECURSE ${folder}/_CPack_Packages)
-if(failed OR NOT EXISTS ${PACKAGE})
-    message(FATAL_ERROR "CPack did not make ${PACKAGE}:\n${output}")
-endif()
+foreach(package ${PACKAGES})
+    if(failed OR NOT EXISTS ${package})
+        message(FATAL_ERROR "CPack did not make ${package}:\n${output}")
+    endif()
+endforeach()
 
-# Any error or warning fails it, unless the package overrides it and says why.
+# Any error, warning or pedantic tag fails them, but those that a package overrides, saying why: an override's
+# reason is shown before it. Debian's hardening flags come from the release preset; lintian only informs of one
+# that is missing.
 find_program(LINTIAN lintian)
 if(NOT LINTIAN)
-    file(REMOVE ${PACKAGE})
-    message(FATAL_ERROR "lintian checks the package: scripts/setup package installs it")
+    file(REMOVE ${PACKAGES})
+    message(FATAL_ERROR "lintian checks the packages: scripts/setup package installs it")
 endif()
-execute_process(COMMAND ${LINTIAN} --fail-on error,warning --display-info --show-overrides ${PACKAGE}
+execute_process(COMMAND ${LINTIAN} --fail-on error,warning,pedantic --pedantic --display-info --show-overrides
+                        ${PACKAGES}
                 OUTPUT_VARIABLE tags RESULT_VARIABLE failed)
 message("${tags}")
-# Debian's hardening flags come from the release preset; lintian only informs of one that is missing.
-if(failed OR tags MATCHES "hardening-no-")
-    file(REMOVE ${PACKAGE})
-    message(FATAL_ERROR "lintian finds fault with the package")
+string(REGEX MATCH "(^|\n)[^N][^\n]*\nO: |^O: " unexplained "${tags}")
+if(failed OR tags MATCHES "hardening-no-" OR unexplained)
+    file(REMOVE ${PACKAGES})
+    message(FATAL_ERROR "lintian finds fault with the packages, or an override of theirs gives no reason")
 endif()

@@ -1,10 +1,9 @@
 #include "baker/coverage.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <limits>
 
+#include "baker/png_file.h"
 #include "engine/backend/coverage_chunk.h"
 
 namespace art {
@@ -172,19 +171,15 @@ std::vector<Box> opaqueBoxes(const Raster& raster) {
 std::string coverageChunk(const Raster& raster) {
     const std::vector<Box> bands = drawnBands(raster);
     const std::vector<Box> opaque = opaqueBoxes(raster);
-    std::string chunk;
-    appendBigEndian(chunk, uint32_t(engine::coverageChunkBytes(bands.size(), opaque.size())));
-    chunk += engine::kCoverageChunk;
+    std::string numbers;
     for (const std::vector<Box>* boxes : {&bands, &opaque}) {
-        appendBigEndian(chunk, uint32_t(boxes->size()));
+        appendBigEndian(numbers, uint32_t(boxes->size()));
         for (const Box& box : *boxes) {
             for (const int number : {box.x, box.y, box.width, box.height})
-                appendBigEndian(chunk, uint32_t(number));
+                appendBigEndian(numbers, uint32_t(number));
         }
     }
-    const auto* typeAndData = reinterpret_cast<const Bytef*>(chunk.data() + 4);
-    appendBigEndian(chunk, uint32_t(crc32(0, typeAndData, uInt(chunk.size() - 4))));
-    return chunk;
+    return pngChunk(engine::kCoverageChunk, numbers);
 }
 
 }  // namespace art

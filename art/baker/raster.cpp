@@ -1,15 +1,16 @@
 #include "baker/raster.h"
 
 #include <librsvg/rsvg.h>
-#include <png.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <span>
 
 #include "baker/coverage.h"
+#include "baker/png_file.h"
 
 namespace art {
 namespace {
@@ -114,21 +115,9 @@ void Raster::savePng(const std::filesystem::path& path) const {
     std::ranges::transform(pixels, straight.begin(), straighten);
     bleed(straight, width, height);
 
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = width;
-    image.height = height;
-    image.format = PNG_FORMAT_RGBA;
-    image.flags = PNG_IMAGE_FLAG_FAST;  // unfiltered rows are also the quickest to read back
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, straight.data(), 0, nullptr))
-        throw std::runtime_error(image.message);
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, straight.data(), 0, nullptr))
-        throw std::runtime_error(image.message);
-    bytes.resize(size);
-    constexpr size_t kEndChunkBytes = 12;
-    bytes.insert(bytes.size() - kEndChunkBytes, coverageChunk(*this));
+    const std::span<const uint8_t> rgba(reinterpret_cast<const uint8_t*>(straight.data()),
+                                        straight.size() * sizeof(Rgba));
+    const std::string bytes = pngFile(width, height, rgba, coverageChunk(*this));
 
     std::ofstream file(path, std::ios::binary);
     if (!file.write(bytes.data(), std::ssize(bytes)) || !file.flush())

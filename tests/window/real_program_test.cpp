@@ -304,6 +304,21 @@ TEST_F(RealProgram, IsInstalledUnderAPrefixOrAsThePackageAndStartsAndSavesFromTh
         for (const fs::path& file : alsoInstalled) {
             EXPECT_TRUE(fs::exists(share / file)) << file;
         }
+        // The data's package has licences and a changelog of its own, and tells lintian why it overrides a
+        // tag; no other install has them.
+        const bool packaged = !layout.components.empty();
+        for (const fs::path file :
+             {"doc/mivu-data/copyright", "doc/mivu-data/changelog.gz", "lintian/overrides/mivu-data"}) {
+            EXPECT_EQ(fs::exists(share / file), packaged) << file;
+        }
+        // gzip keeps no file name or date, which would make the bytes of each build differ.
+        for (const fs::path file : {"man/man6/mivu.6.gz", "doc/mivu/changelog.gz"}) {
+            constexpr char kNamed = 0x08;
+            std::string head(8, '\0');
+            std::ifstream(share / file, std::ios::binary).read(head.data(), std::ssize(head));
+            EXPECT_EQ(head[3] & kNamed, 0) << file;
+            EXPECT_EQ(head.substr(4), std::string(4, '\0')) << file << " is dated";
+        }
         EXPECT_FALSE(fs::exists(share / "games/mivu/.baked"));
         EXPECT_FALSE(fs::exists(layout.save.parent_path())) << "the install wrote into the save's folder";
 
