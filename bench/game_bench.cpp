@@ -178,7 +178,13 @@ Run runPaced(Game& game, const std::function<void()>& player, const Stretch& str
         Game& game;
         ~Unhook() { game.afterFrame = nullptr; }
     } unhook{game};
-    while (!ended) player&& harness::inPlay(game) ? player() : game.step();
+    while (!ended) {
+        if (player && harness::inPlay(game)) {
+            player();
+        } else {
+            game.step();
+        }
+    }
     return run;
 }
 
@@ -298,17 +304,23 @@ void reportScreens(const std::vector<Row>& rows, const Cost& bare) {
         const Row& row = *std::ranges::find(rows, name, &Row::name);
         show(std::string(name) + " against the bare loop", row.cost.cores / bare.cores, "x");
     }
-    const auto onlyIf = [](bool still, auto figure) {
-        return [still, figure](const Row& row) { return row.still == still ? figure(row) : 0; };
+    using Kind = std::function<bool(const Row&)>;
+    const auto onlyIf = [](Kind kind, auto figure) {
+        return [kind, figure](const Row& row) { return kind(row) ? figure(row) : 0; };
     };
-    const auto againstBare = [&](bool still) {
-        return onlyIf(still, [&bare](const Row& row) { return row.cost.cores / bare.cores; });
-    };
+    const Kind still = &Row::still;
+    const Kind moving = [](const Row& row) { return !row.still; };
+    const auto againstBare = [&bare](const Row& row) { return row.cost.cores / bare.cores; };
     const auto fill = [](const Row& row) { return row.cost.fill; };
-    // A still screen's one frame is held by the opening target instead.
-    const Row& stillest = *std::ranges::max_element(rows, std::less{}, onlyIf(true, fill));
-    show("screens written in the one frame of a still screen, worst: " + stillest.name, stillest.cost.fill,
-         "");
+    // Shown, but held to no target: a still screen's one frame is held by the opening target, and a fade
+    // writes the whole window twice in every frame, the veil's colour and the copy beneath it.
+    const std::pair<const char*, Kind> unheld[] = {{"the one frame of a still screen", still},
+                                                   {"a frame of a way out", &Row::leaves}};
+    for (const auto& [what, kind] : unheld) {
+        const Row& worst = *std::ranges::max_element(rows, std::less{}, onlyIf(kind, fill));
+        show(std::string("screens written in ") + what + ", worst: " + worst.name, worst.cost.fill, "");
+    }
+    const Kind movingOnScreen = [](const Row& row) { return !row.still && !row.leaves; };
     std::string leftPlay;
     for (const Row& row : rows) {
         if (row.leftPlay) leftPlay += " " + row.name;
@@ -319,9 +331,9 @@ void reportScreens(const std::vector<Row>& rows, const Cost& bare) {
         missed.push_back("mini-games kept in play while measured, but:" + leftPlay);
     }
     const ScreenTarget targets[] = {
-        {"screens written in a frame of a moving screen", onlyIf(false, fill), "", kFillTarget},
-        {"still screen against the bare loop", againstBare(true), "x", kStillAgainstBare},
-        {"moving screen against the bare loop", againstBare(false), "x", kMovingAgainstBare},
+        {"screens written in a frame of a moving screen", onlyIf(movingOnScreen, fill), "", kFillTarget},
+        {"still screen against the bare loop", onlyIf(still, againstBare), "x", kStillAgainstBare},
+        {"moving screen against the bare loop", onlyIf(moving, againstBare), "x", kMovingAgainstBare},
         {"own work in a frame, p99", &Row::ownWork, "ms", kOwnWorkTarget},
         {"opening with no picture loaded", &Row::opening, "ms", kOpeningTarget},
     };
