@@ -74,8 +74,6 @@ constexpr size_t kWorstShown = 3;
 constexpr const char* kIdleGarden = "garden";
 // The moving screens named beside the worst, as the dearest kinds of motion.
 constexpr const char* kNamedMoving[] = {"menu", "wheel-spinning", "rewarded-card"};
-// The moving screens whose only motion is their way out, at the end of a round.
-constexpr std::string_view kLeavingByThemselves[] = {"full-well", "numbers-won", "numbers-lost"};
 
 struct Row {
     std::string name;
@@ -85,12 +83,12 @@ struct Row {
     int steadyLoads = 0;
     size_t quads = 0;
     Cost cost;
+    double seconds = 0;     // measured
     bool played = false;    // a mini-game measured in play
     bool leftPlay = false;  // whose round ended while it was measured
-    bool leaves = false;    // measured on its way out
 
-    // How it was measured.
-    const char* motion() const { return still ? "still" : played ? "played" : leaves ? "leaving" : "moving"; }
+    // As the tour says, or played.
+    const char* motion() const { return still ? "still" : played ? "played" : "moving"; }
 };
 
 // Only frames of the screen itself count, and a round that ends is started again.
@@ -111,39 +109,23 @@ std::vector<double> ownWorkOn(const Stop& stop, Game& game) {
     return frames;
 }
 
-// Where the measured stretch of a screen begins and where it ends, by the wall seconds that it has run.
-struct Stretch {
-    std::function<bool(double seconds)> begins;
-    std::function<bool(double seconds)> ends;
-};
-
-// Settled, for so long.
-Stretch afterSettling(double settle, double measured) {
-    return {[=](double seconds) { return seconds >= settle; },
-            [=](double seconds) { return seconds >= settle + measured; }};
-}
-
-// Its fade to the next screen.
-Stretch wayOut(const Game& game) {
-    return {[&game](double /*seconds*/) { return game.engine().stage.isFading(); },
-            [&game](double /*seconds*/) { return !game.engine().stage.isFading(); }};
-}
-
 struct Run {
     Cost cost;
-    bool leftPlay = false;  // the round of a mini-game measured in play ended within the stretch
+    double seconds = 0;     // measured: less where the screen began to leave, as a round's end leads away
+    bool leftPlay = false;  // the round of a mini-game measured in play ended
 };
 
 // Runs the game in wall time, as the real program's loop does: a frame when it is due, and steps that are
 // late taken before the next frame is drawn. A player's moves run the frames while a round is on; else nobody
-// touches. The engine's fill has the copy of a kept frame in it.
-Run runPaced(Game& game, const std::function<void()>& player, const Stretch& stretch) {
-    constexpr double kLongestWait = 20;  // for a stretch to begin
+// touches. It is measured once settled, for so long, and never on its way out: a fade into the next screen,
+// which is that screen's opening. The engine's fill has the copy of a kept frame in it.
+Run runPaced(Game& game, const std::function<void()>& player, double settle, double measured) {
     using Clock = std::chrono::steady_clock;
     const auto secondsSince = [](Clock::time_point then) {
         return std::chrono::duration<double>(Clock::now() - then).count();
     };
     engine::Engine& engine = game.engine();
+    const engine::Stage& stage = engine.stage;
     FramePacer pacer(engine.frameInterval());
     const Clock::time_point start = Clock::now();
     Clock::time_point begun;
@@ -156,21 +138,21 @@ Run runPaced(Game& game, const std::function<void()>& player, const Stretch& str
             game.clock.seconds += engine.frameInterval();
             engine.step();
         }
-        const double seconds = secondsSince(start);
         if (!meter) {
-            if (seconds > kLongestWait) throw std::runtime_error("the measured stretch never began");
-            if (!stretch.begins(seconds)) return;
+            if (secondsSince(start) < settle) return;
+            if (stage.isFading()) throw std::runtime_error("the screen left before it was measured");
             meter.emplace(getpid());
             before = engine.frameStats();
             begun = Clock::now();
         } else if (!ended) {
             run.leftPlay = run.leftPlay || (player && !harness::inPlay(game));
-            if (!stretch.ends(seconds)) return;
+            run.seconds = secondsSince(begun);
+            if (run.seconds < measured && !stage.isFading()) return;
             ended = true;
             const engine::FrameStats& after = engine.frameStats();
             const auto presents = double(after.presented - before.presented);
             run.cost = {.cores = meter->cores(),
-                        .presentsPerSecond = presents / secondsSince(begun),
+                        .presentsPerSecond = presents / run.seconds,
                         .fill = presents > 0 ? (after.filled - before.filled) / presents : after.lastFilled};
         }
     };
@@ -209,20 +191,18 @@ Row measure(const Stop& stop, MeteredWindow& window) {
     game.step(kSteadyFrames);
     row.steadyLoads = window.uploads + game.device.reads - reads;
 
-    // A mini-game that moves all the time is played from its start, a screen that only moves on its way out
-    // measured on it, and any other left untouched after its swipes.
+    // A mini-game that moves all the time is played from its start, and any other screen left untouched after
+    // its swipes.
     const std::function<void()> player = stop.motion == harness::Motion::Moving && stop.miniGame
                                              ? harness::playerFor(*stop.miniGame, game)
                                              : nullptr;
     if (!player) {
         for (int swipe = 0; swipe < stop.swipes; ++swipe) harness::playOn(game, swipe);
     }
-    row.leaves = std::ranges::find(kLeavingByThemselves, stop.name) != std::end(kLeavingByThemselves);
-    const Run run = runPaced(game, player,
-                             row.leaves ? wayOut(game)
-                             : player   ? afterSettling(kPlaySettleSeconds, kPlaySeconds)
-                                        : afterSettling(kSettleSeconds, kStillSeconds));
+    const Run run = player ? runPaced(game, player, kPlaySettleSeconds, kPlaySeconds)
+                           : runPaced(game, player, kSettleSeconds, kStillSeconds);
     row.cost = run.cost;
+    row.seconds = run.seconds;
     row.played = player != nullptr;
     row.leftPlay = run.leftPlay;
     row.quads = window.quads.size();
@@ -233,14 +213,14 @@ Row measure(const Stop& stop, MeteredWindow& window) {
 }
 
 std::vector<Row> measureScreens(MeteredWindow& window) {
-    std::printf("\n%-26s %7s %6s %7s %7s %5s %9s %12s %6s\n", "screen", "motion", "quads", "cores", "shown/s",
-                "fill", "open ms", "work p99 ms", "loads");
+    std::printf("\n%-26s %7s %6s %5s %7s %7s %5s %9s %12s %6s\n", "screen", "motion", "quads", "secs",
+                "cores", "shown/s", "fill", "open ms", "work p99 ms", "loads");
     std::vector<Row> rows;
     for (const Stop& stop : harness::tour()) {
         const Row& row = rows.emplace_back(measure(stop, window));
-        std::printf("%-26s %7s %6zu %7.3f %7.1f %5.2f %9.1f %12.3f %6d\n", row.name.c_str(), row.motion(),
-                    row.quads, row.cost.cores, row.cost.presentsPerSecond, row.cost.fill, row.opening,
-                    row.ownWork, row.steadyLoads);
+        std::printf("%-26s %7s %6zu %5.1f %7.3f %7.1f %5.2f %9.1f %12.3f %6d\n", row.name.c_str(),
+                    row.motion(), row.quads, row.seconds, row.cost.cores, row.cost.presentsPerSecond,
+                    row.cost.fill, row.opening, row.ownWork, row.steadyLoads);
     }
     return rows;
 }
@@ -312,15 +292,10 @@ void reportScreens(const std::vector<Row>& rows, const Cost& bare) {
     const Kind moving = [](const Row& row) { return !row.still; };
     const auto againstBare = [&bare](const Row& row) { return row.cost.cores / bare.cores; };
     const auto fill = [](const Row& row) { return row.cost.fill; };
-    // Shown, but held to no target: a still screen's one frame is held by the opening target, and a fade
-    // writes the whole window twice in every frame, the veil's colour and the copy beneath it.
-    const std::pair<const char*, Kind> unheld[] = {{"the one frame of a still screen", still},
-                                                   {"a frame of a way out", &Row::leaves}};
-    for (const auto& [what, kind] : unheld) {
-        const Row& worst = *std::ranges::max_element(rows, std::less{}, onlyIf(kind, fill));
-        show(std::string("screens written in ") + what + ", worst: " + worst.name, worst.cost.fill, "");
-    }
-    const Kind movingOnScreen = [](const Row& row) { return !row.still && !row.leaves; };
+    // A still screen's one frame is held by the opening target instead.
+    const Row& stillest = *std::ranges::max_element(rows, std::less{}, onlyIf(still, fill));
+    show("screens written in the one frame of a still screen, worst: " + stillest.name, stillest.cost.fill,
+         "");
     std::string leftPlay;
     for (const Row& row : rows) {
         if (row.leftPlay) leftPlay += " " + row.name;
@@ -331,7 +306,7 @@ void reportScreens(const std::vector<Row>& rows, const Cost& bare) {
         missed.push_back("mini-games kept in play while measured, but:" + leftPlay);
     }
     const ScreenTarget targets[] = {
-        {"screens written in a frame of a moving screen", onlyIf(movingOnScreen, fill), "", kFillTarget},
+        {"screens written in a frame of a moving screen", onlyIf(moving, fill), "", kFillTarget},
         {"still screen against the bare loop", onlyIf(still, againstBare), "x", kStillAgainstBare},
         {"moving screen against the bare loop", onlyIf(moving, againstBare), "x", kMovingAgainstBare},
         {"own work in a frame, p99", &Row::ownWork, "ms", kOwnWorkTarget},
