@@ -68,9 +68,12 @@ TEST(Presenting, EveryScreenOfTheTourMovesAsTheTourSays) {
 }
 
 // The benchmark measures a mini-game that moves all the time in play, so its player has to keep the round
-// going for longer than the benchmark looks, and keep it moving.
-TEST(Presenting, EveryMiniGameThatMovesIsKeptInPlayAndMovingByItsPlayer) {
+// going for longer than the benchmark looks, and play it.
+TEST(Presenting, EveryMiniGameThatMovesIsKeptInPlayAndPlayedByItsPlayer) {
+    constexpr double kBenchmarksSettle = 2.5;  // of play before it measures, past what a round does by itself
     constexpr double kSeconds = 8;
+    // Of the frames, at least, that it presents, where a still screen presents 2 in 60 at most.
+    constexpr double kMovingShare = 0.25;
     for (const harness::Stop& stop : harness::tour()) {
         if (stop.motion != harness::Motion::Moving || !stop.miniGame) continue;
         SCOPED_TRACE(stop.name);
@@ -82,11 +85,16 @@ TEST(Presenting, EveryMiniGameThatMovesIsKeptInPlayAndMovingByItsPlayer) {
         ASSERT_TRUE(player);
         const double start = game.clock.seconds;
         const uint64_t before = game.engine().frameStats().presented;
+        std::optional<int> settledScore;
         while (game.clock.seconds - start < kSeconds) {
             ASSERT_TRUE(harness::inPlay(game)) << "after " << game.clock.seconds - start << " s";
+            if (!settledScore && game.clock.seconds - start >= kBenchmarksSettle)
+                settledScore = harness::scoreOf(game);
             player();
         }
-        EXPECT_GT(double(game.engine().frameStats().presented - before), kSeconds * kStillPresentsASecond);
+        const double frames = (game.clock.seconds - start) / game.engine().frameInterval();
+        EXPECT_GT(double(game.engine().frameStats().presented - before), frames * kMovingShare);
+        EXPECT_GT(harness::scoreOf(game), settledScore.value_or(0)) << "it plays";
     }
 }
 
