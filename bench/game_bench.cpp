@@ -2,11 +2,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 
 #include "app/application.h"
 #include "bare_loop.h"
 #include "cpu_meter.h"
 #include "frame_pacer.h"
+#include "harness/players.h"
 #include "harness/tour.h"
 #include "metered_window.h"
 #include "platform/shell.h"
@@ -56,6 +58,9 @@ void measureStart() {
 
 constexpr double kSettleSeconds = 0.5;
 constexpr double kStillSeconds = 2;
+// A mini-game in play: long enough for the first throw of Slice, and for a board of memory cards.
+constexpr double kPlaySettleSeconds = 2.5;
+constexpr double kPlaySeconds = 4;
 constexpr double kIdleGardenCores = 0.1;  // at most, in the bench and in the real program
 constexpr double kFillTarget = 2;
 constexpr double kGardenPresentsPerSecond = 2;  // at most: its children blink now and then
@@ -77,7 +82,13 @@ struct Row {
     double ownWork = 0;
     int steadyLoads = 0;
     size_t quads = 0;
-    Cost idle;
+    Cost cost;
+    double seconds = 0;     // measured
+    bool played = false;    // a mini-game measured in play
+    bool leftPlay = false;  // whose round ended while it was measured
+
+    // As the tour says, or played.
+    const char* motion() const { return still ? "still" : played ? "played" : "moving"; }
 };
 
 // Only frames of the screen itself count, and a round that ends is started again.
@@ -98,33 +109,65 @@ std::vector<double> ownWorkOn(const Stop& stop, Game& game) {
     return frames;
 }
 
-// Runs the game in wall time for so long, as the real program's loop does.
-void runPaced(Game& game, double seconds) {
+struct Run {
+    Cost cost;
+    double seconds = 0;     // measured: less where the screen began to leave, as a round's end leads away
+    bool leftPlay = false;  // the round of a mini-game measured in play ended
+};
+
+// Runs the game in wall time, as the real program's loop does: a frame when it is due, and steps that are
+// late taken before the next frame is drawn. A player's moves run the frames while a round is on; else nobody
+// touches. It is measured once settled, for so long, and never on its way out: a fade into the next screen,
+// which is that screen's opening. The engine's fill has the copy of a kept frame in it.
+Run runPaced(Game& game, const std::function<void()>& player, double settle, double measured) {
+    using Clock = std::chrono::steady_clock;
+    const auto secondsSince = [](Clock::time_point then) {
+        return std::chrono::duration<double>(Clock::now() - then).count();
+    };
     engine::Engine& engine = game.engine();
+    const engine::Stage& stage = engine.stage;
     FramePacer pacer(engine.frameInterval());
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        for (int steps = pacer.await(); steps > 0; --steps) {
+    const Clock::time_point start = Clock::now();
+    Clock::time_point begun;
+    std::optional<CpuMeter> meter;
+    engine::FrameStats before;
+    bool ended = false;
+    Run run;
+    game.afterFrame = [&] {
+        for (int late = pacer.await() - 1; late > 0; --late) {
             game.clock.seconds += engine.frameInterval();
             engine.step();
         }
-        engine.draw();
+        if (!meter) {
+            if (secondsSince(start) < settle) return;
+            if (stage.isFading()) throw std::runtime_error("the screen left before it was measured");
+            meter.emplace(getpid());
+            before = engine.frameStats();
+            begun = Clock::now();
+        } else if (!ended) {
+            run.leftPlay = run.leftPlay || (player && !harness::inPlay(game));
+            run.seconds = secondsSince(begun);
+            if (run.seconds < measured && !stage.isFading()) return;
+            ended = true;
+            const engine::FrameStats& after = engine.frameStats();
+            const auto presents = double(after.presented - before.presented);
+            run.cost = {.cores = meter->cores(),
+                        .presentsPerSecond = presents / run.seconds,
+                        .fill = presents > 0 ? (after.filled - before.filled) / presents : after.lastFilled};
+        }
+    };
+    const struct Unhook {
+        Game& game;
+        ~Unhook() { game.afterFrame = nullptr; }
+    } unhook{game};
+    while (!ended) {
+        if (player && harness::inPlay(game)) {
+            player();
+        } else {
+            game.step();
+        }
     }
-}
-
-// In the window, untouched. A mini-game plays on by itself. The engine's fill has the copy of a kept frame in
-// it.
-Cost sitUntouched(Game& game) {
-    runPaced(game, kSettleSeconds);
-    const engine::FrameStats before = game.engine().frameStats();
-    const CpuMeter meter(getpid());
-    runPaced(game, kStillSeconds);
-    const double cores = meter.cores();
-    const engine::FrameStats& after = game.engine().frameStats();
-    const auto presents = double(after.presented - before.presented);
-    return {.cores = cores,
-            .presentsPerSecond = presents / kStillSeconds,
-            .fill = presents > 0 ? (after.filled - before.filled) / presents : after.lastFilled};
+    return run;
 }
 
 Row measure(const Stop& stop, MeteredWindow& window) {
@@ -148,8 +191,20 @@ Row measure(const Stop& stop, MeteredWindow& window) {
     game.step(kSteadyFrames);
     row.steadyLoads = window.uploads + game.device.reads - reads;
 
-    for (int swipe = 0; swipe < stop.swipes; ++swipe) harness::playOn(game, swipe);
-    row.idle = sitUntouched(game);
+    // A mini-game that moves all the time is played from its start, and any other screen left untouched after
+    // its swipes.
+    const std::function<void()> player = stop.motion == harness::Motion::Moving && stop.miniGame
+                                             ? harness::playerFor(*stop.miniGame, game)
+                                             : nullptr;
+    if (!player) {
+        for (int swipe = 0; swipe < stop.swipes; ++swipe) harness::playOn(game, swipe);
+    }
+    const Run run = player ? runPaced(game, player, kPlaySettleSeconds, kPlaySeconds)
+                           : runPaced(game, player, kSettleSeconds, kStillSeconds);
+    row.cost = run.cost;
+    row.seconds = run.seconds;
+    row.played = player != nullptr;
+    row.leftPlay = run.leftPlay;
     row.quads = window.quads.size();
     window.rasterises = false;
 
@@ -158,25 +213,25 @@ Row measure(const Stop& stop, MeteredWindow& window) {
 }
 
 std::vector<Row> measureScreens(MeteredWindow& window) {
-    std::printf("\n%-26s %6s %6s %7s %7s %5s %9s %12s %6s\n", "screen", "motion", "quads", "cores", "shown/s",
-                "fill", "open ms", "work p99 ms", "loads");
+    std::printf("\n%-26s %7s %6s %5s %7s %7s %5s %9s %12s %6s\n", "screen", "motion", "quads", "secs",
+                "cores", "shown/s", "fill", "open ms", "work p99 ms", "loads");
     std::vector<Row> rows;
     for (const Stop& stop : harness::tour()) {
         const Row& row = rows.emplace_back(measure(stop, window));
-        std::printf("%-26s %6s %6zu %7.3f %7.1f %5.2f %9.1f %12.3f %6d\n", row.name.c_str(),
-                    row.still ? "still" : "moving", row.quads, row.idle.cores, row.idle.presentsPerSecond,
-                    row.idle.fill, row.opening, row.ownWork, row.steadyLoads);
+        std::printf("%-26s %7s %6zu %5.1f %7.3f %7.1f %5.2f %9.1f %12.3f %6d\n", row.name.c_str(),
+                    row.motion(), row.quads, row.seconds, row.cost.cores, row.cost.presentsPerSecond,
+                    row.cost.fill, row.opening, row.ownWork, row.steadyLoads);
     }
     return rows;
 }
 
 void printWorst(std::vector<Row> rows, const char* what, double Cost::*figure) {
-    std::ranges::sort(rows, std::greater{}, [&](const Row& row) { return row.idle.*figure; });
+    std::ranges::sort(rows, std::greater{}, [&](const Row& row) { return row.cost.*figure; });
     std::printf("%-20s", what);
     for (size_t nth = 0; nth < std::min(kWorstShown, rows.size()); ++nth)
-        std::printf("  %s %.3f", rows[nth].name.c_str(), rows[nth].idle.*figure);
+        std::printf("  %s %.3f", rows[nth].name.c_str(), rows[nth].cost.*figure);
     double sum = 0;
-    for (const Row& row : rows) sum += row.idle.*figure;
+    for (const Row& row : rows) sum += row.cost.*figure;
     std::printf("  (mean %.3f)\n", sum / double(rows.size()));
 }
 
@@ -222,22 +277,38 @@ void reportScreens(const std::vector<Row>& rows, const Cost& bare) {
     std::puts("");
 
     const Row& garden = *std::ranges::find(rows, kIdleGarden, &Row::name);
-    report("idle garden, two children, CPU", garden.idle.cores, "", kIdleGardenCores);
-    report("idle garden, two children, presents a second", garden.idle.presentsPerSecond, "/s",
+    report("idle garden, two children, CPU", garden.cost.cores, "", kIdleGardenCores);
+    report("idle garden, two children, presents a second", garden.cost.presentsPerSecond, "/s",
            kGardenPresentsPerSecond);
     for (const char* name : kNamedMoving) {
         const Row& row = *std::ranges::find(rows, name, &Row::name);
-        show(std::string(name) + " against the bare loop", row.idle.cores / bare.cores, "x");
+        show(std::string(name) + " against the bare loop", row.cost.cores / bare.cores, "x");
     }
-    const auto againstBare = [&bare](bool still) {
-        return
-            [&bare, still](const Row& row) { return row.still == still ? row.idle.cores / bare.cores : 0; };
+    using Kind = std::function<bool(const Row&)>;
+    const auto onlyIf = [](Kind kind, auto figure) {
+        return [kind, figure](const Row& row) { return kind(row) ? figure(row) : 0; };
     };
+    const Kind still = &Row::still;
+    const Kind moving = [](const Row& row) { return !row.still; };
+    const auto againstBare = [&bare](const Row& row) { return row.cost.cores / bare.cores; };
+    const auto fill = [](const Row& row) { return row.cost.fill; };
+    // A still screen's one frame is held by the opening target instead.
+    const Row& stillest = *std::ranges::max_element(rows, std::less{}, onlyIf(still, fill));
+    show("screens written in the one frame of a still screen, worst: " + stillest.name, stillest.cost.fill,
+         "");
+    std::string leftPlay;
+    for (const Row& row : rows) {
+        if (row.leftPlay) leftPlay += " " + row.name;
+    }
+    if (!leftPlay.empty()) {
+        std::printf("%-60s %s  MISSED\n",
+                    "mini-games whose round ended while measured in play:", leftPlay.c_str());
+        missed.push_back("mini-games kept in play while measured, but:" + leftPlay);
+    }
     const ScreenTarget targets[] = {
-        {"screens filled a frame, copies included", [](const Row& row) { return row.idle.fill; }, "",
-         kFillTarget},
-        {"still screen against the bare loop", againstBare(true), "x", kStillAgainstBare},
-        {"moving screen against the bare loop", againstBare(false), "x", kMovingAgainstBare},
+        {"screens written in a frame of a moving screen", onlyIf(moving, fill), "", kFillTarget},
+        {"still screen against the bare loop", onlyIf(still, againstBare), "x", kStillAgainstBare},
+        {"moving screen against the bare loop", onlyIf(moving, againstBare), "x", kMovingAgainstBare},
         {"own work in a frame, p99", &Row::ownWork, "ms", kOwnWorkTarget},
         {"opening with no picture loaded", &Row::opening, "ms", kOpeningTarget},
     };
@@ -316,8 +387,9 @@ void measureMemory() {
 }  // namespace
 }  // namespace bench
 
-// Exits with 1 when a target was missed, and names them all.
-int main() try {
+// mivu_bench [FILE]: exits with 1 when a target was missed, and names them all, also in the file, a line
+// each.
+int main(int argc, char** argv) try {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // a row at a time, as the tour takes a few minutes
     bench::measureStart();
     bench::MeteredWindow window;
@@ -344,6 +416,10 @@ int main() try {
     if (bench::missed.empty()) return 0;
     std::printf("\nMISSED %zu targets:\n", bench::missed.size());
     for (const std::string& what : bench::missed) std::printf("    %s\n", what.c_str());
+    if (argc > 1) {
+        std::ofstream named(argv[1]);
+        for (const std::string& what : bench::missed) named << what << '\n';
+    }
     return 1;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

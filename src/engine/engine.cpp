@@ -169,9 +169,14 @@ void Engine::present(const PixelRect& screen, std::span<const PixelBox> changed,
         {.quads = copy ? under : 0, .unchanged = beneathUnchanged, .veil = copy ? veil : std::nullopt});
     keptHoldsWindow = windowKeeps || drawn == FrameTarget::Kept || (asKept && keptHoldsWindow);
     ++stats.presented;
+    // Every pixel written counts, the black that a frame or a box starts from too: a picture of what lies
+    // beneath is cleared as it is made again, and a veil taken into its copy first fills the window.
     const double keptCopy = drawn == FrameTarget::Kept ? screenPixels * copyCost : 0;
-    const double filled = copy ? copying + (beneathUnchanged ? 0 : cost(uncut.first(under)))
-                               : (within.empty() ? whole : inParts) + keptCopy;
+    double boxes = 0;
+    for (const PixelBox& box : within) boxes += box.area();
+    const double remade = beneathUnchanged ? 0 : screenPixels + cost(uncut.first(under));
+    const double filled = copy ? copying + (veil ? screenPixels : 0) + remade
+                               : (within.empty() ? screenPixels + whole : boxes + inParts) + keptCopy;
     stats.lastFilled = filled / screenPixels;
     stats.filled += stats.lastFilled;
 }

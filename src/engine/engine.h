@@ -10,8 +10,9 @@ namespace engine {
 struct FrameStats {
     uint64_t presented = 0;  // frames drawn and shown
     uint64_t unchanged = 0;  // frames that would have shown what the window showed, so were not drawn
-    double lastFilled =
-        0;              // pixels that the last frame shown wrote, the copy of a kept frame too, in screens
+    // Every pixel that the last frame shown wrote, in screens: the black it starts from, and the copies of
+    // kept pictures, too.
+    double lastFilled = 0;
     double filled = 0;  // the same, over every frame shown
 };
 

@@ -53,8 +53,8 @@ TEST(Presenting, AStillFrameIsShownOnceAndEveryChangeAtOnce) {
 // Drawing only a part costs the copy of the kept frame to the window as well.
 TEST(Presenting, AFrameIsDrawnInPartsOnlyWhereThatCostsLessThanDrawingItWhole) {
     EmptyStage stage;
-    // See-through over an opaque backdrop: a whole frame fills the window twice over. What moves lies under
-    // the veil, so that no picture kept of what lies beneath it would spare much.
+    // See-through over an opaque backdrop: a whole frame fills the window three times over, black first. What
+    // moves lies under the veil, so that no picture kept of what lies beneath it would spare much.
     stage.add(Sprite::create(kOpaquePicture), visibleArea().centre());
     const auto left = stage.add(ColourLayer::create(kRed, {20, 20}), {50, 50});
     const auto right = stage.add(ColourLayer::create(kRed, {20, 20}), {700, 1000});
@@ -66,7 +66,7 @@ TEST(Presenting, AFrameIsDrawnInPartsOnlyWhereThatCostsLessThanDrawingItWhole) {
     const FrameStats& stats = stage.engine().frameStats();
     const double whole = stats.lastFilled;
     EXPECT_EQ(window.target, FrameTarget::Window) << "nothing is kept yet";
-    EXPECT_NEAR(whole, 2, 0.01);
+    EXPECT_NEAR(whole, 3, 0.01);
 
     const auto moveBoth = [&] {
         left->position.x += 4;
@@ -87,15 +87,15 @@ TEST(Presenting, AFrameIsDrawnInPartsOnlyWhereThatCostsLessThanDrawingItWhole) {
     double changedPixels = 0;
     for (const PixelBox& box : window.changed) changedPixels += double(box.area());
     constexpr double kSquares = 2 * 20 * 20;
-    EXPECT_NEAR(stats.lastFilled, 1 + (2 * changedPixels + kSquares) / (screen.width * screen.height), 1e-5)
-        << "the copy, the backdrop and the veil in the boxes, and the squares";
+    EXPECT_NEAR(stats.lastFilled, 1 + (3 * changedPixels + kSquares) / (screen.width * screen.height), 1e-5)
+        << "the copy, black, the backdrop and the veil in the boxes, and the squares";
     EXPECT_EQ(window.beneath.quads, 0);
 
     cover->visible = true;
     stage.step();
     EXPECT_EQ(window.target, FrameTarget::Window)
         << "a frame that changes all over goes straight to the window";
-    EXPECT_NEAR(stats.lastFilled, 1, 0.01);
+    EXPECT_NEAR(stats.lastFilled, 2, 0.01) << "black and the cover";
 }
 
 // A window whose buffers are swapped by copying keeps its frame itself.
@@ -128,13 +128,13 @@ TEST(Presenting, AWindowThatKeepsItsFrameIsDrawnInPartsFromTheFirstChangeOnWitho
         EXPECT_EQ(window.beneath.quads, 0);
         constexpr double kSquare = 20 * 20;
         EXPECT_NEAR(stats.lastFilled,
-                    (2 * window.changed[0].area() + kSquare) / (screen.width * screen.height), 1e-5)
-            << "the backdrop and the veil in the box, and the square";
+                    (3 * window.changed[0].area() + kSquare) / (screen.width * screen.height), 1e-5)
+            << "black, the backdrop and the veil in the box, and the square";
     }
     cover->visible = true;
     stage.step();
     EXPECT_TRUE(window.changed.empty());
-    EXPECT_NEAR(stats.lastFilled, 1, 0.01);
+    EXPECT_NEAR(stats.lastFilled, 2, 0.01) << "black and the cover";
 }
 
 // Quads that stay the same beneath what moves, and that cost more than a copy, are drawn once into a picture
@@ -161,7 +161,8 @@ TEST(Presenting, WhatLiesBeneathAllThatMovesIsCopiedFromAPictureOfItWhereThatCos
     EXPECT_FALSE(window.beneath.unchanged);
     EXPECT_EQ(window.target, FrameTarget::Window);
     EXPECT_TRUE(window.changed.empty());
-    EXPECT_NEAR(stats.lastFilled, 2 + 1 + squares, 1e-5) << "the picture drawn, copied, and the squares";
+    EXPECT_NEAR(stats.lastFilled, 3 + 1 + squares, 1e-5)
+        << "the picture cleared and drawn, copied, and the squares";
     square->position.x += 4;
     stage.step();
     EXPECT_EQ(window.beneath.quads, 2);
@@ -178,7 +179,7 @@ TEST(Presenting, WhatLiesBeneathAllThatMovesIsCopiedFromAPictureOfItWhereThatCos
     square->position.x += 4;
     stage.step();
     EXPECT_EQ(window.beneath.quads, 0) << "an expose is drawn whole";
-    EXPECT_NEAR(stats.lastFilled, 2 + squares, 1e-5);
+    EXPECT_NEAR(stats.lastFilled, 3 + squares, 1e-5) << "black, the backdrop, the veil and the squares";
 
     stage.add(ColourLayer::create(kRed, {20, 20}), {300, 300}, -1);
     square->position.x += 4;
@@ -195,7 +196,8 @@ public:
 };
 
 // A fade draws a veil of one colour over the whole window: over a picture kept of what lies beneath, it is
-// taken into the copy, which costs one window in place of two, and looks the same as the veil drawn.
+// taken into the copy, which then starts from the veil's colour in place of blending it over, and looks the
+// same as the veil drawn.
 TEST(Presenting, AVeilOverAllIsTakenIntoTheCopyOfWhatLiesBeneath) {
     const auto fade = [](HeadlessGraphics* graphics) {
         EmptyStage stage({.graphics = graphics});
@@ -216,12 +218,12 @@ TEST(Presenting, AVeilOverAllIsTakenIntoTheCopyOfWhatLiesBeneath) {
     EXPECT_EQ(beneath.quads, 2);
     ASSERT_TRUE(beneath.veil);
     EXPECT_EQ(beneath.veil->a, 204);
-    EXPECT_NEAR(fills.back(), 1, 1e-5) << "only the copy";
+    EXPECT_NEAR(fills.back(), 2, 1e-5) << "the veil's colour, and the copy";
     UncutGraphics drawnWhole(platform::assetsFolder(), harness::kDesignScreen);
     drawnWhole.openWindow("whole", {});
     const auto [veiled, wholeFills, nothingKept] = fade(&drawnWhole);
     EXPECT_EQ(nothingKept.quads, 0);
-    EXPECT_NEAR(wholeFills.back(), 3, 0.01) << "the backdrop, the blue and the veil";
+    EXPECT_NEAR(wholeFills.back(), 4, 0.01) << "black, the backdrop, the blue and the veil";
     ASSERT_EQ(copied.size(), veiled.size());
     int largest = 0;
     for (size_t at = 0; at < copied.size(); ++at) {
@@ -286,9 +288,9 @@ TEST(Presenting, AQuadWithALargeHoleUnderAnOpaqueOneIsDrawnAroundTheHole) {
     stage.add(ColourLayer::create(kBlue, {100, 100}), {200, 200});
     stage.step();
     const Size screen = stage.graphics.pixelSize();
-    // The pixel along each edge of the blue square is filled from beneath too.
+    // Black all over, and the pixel along each edge of the blue square is filled from beneath too.
     EXPECT_NEAR(stage.engine().frameStats().lastFilled * screen.width * screen.height,
-                300 * 300 + 100 * 100 - 98 * 98, 1);
+                screen.width * screen.height + 300 * 300 + 100 * 100 - 98 * 98, 1);
     EXPECT_EQ(stage.colourAt({250, 250}), kBlue);
     for (const Vec2 around : {Vec2{150, 250}, Vec2{350, 250}, Vec2{250, 150}, Vec2{250, 350}, Vec2{120, 380}})
         EXPECT_EQ(stage.colourAt(around), kRed);

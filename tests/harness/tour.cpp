@@ -223,6 +223,7 @@ void addGames(std::vector<Stop>& stops) {
                              {show([&info] { return createGameScene(info.id); }), choosePuzzle}));
         stops.back().swipes = swipesIn(info.id);
         stops.back().motion = motionIn(info.id);
+        stops.back().miniGame = info.id;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/mini_games.h"
 #include "harness/game.h"
 
 namespace harness {
@@ -16,6 +17,7 @@ struct Stop {
     std::function<void(Game&)> visit;
     int swipes = 0;  // of playOn, that bring a mini-game to a lively moment; 0 for any other screen
     Motion motion = Motion::Still;
+    std::optional<mivu::MiniGame> miniGame;  // the round that it shows, from its start
 };
 
 // Every screen and pop-up. The screenshots, the benchmark and a test all take this tour.

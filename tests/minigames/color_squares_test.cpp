@@ -3,7 +3,8 @@
 #include <map>
 #include <set>
 
-#include "board_reading.h"
+#include "arcade.h"
+#include "harness/board_reading.h"
 #include "minigames/color_squares/square_board.h"
 
 namespace mivu {

@@ -1,35 +1,22 @@
 #include <gmock/gmock.h>
 
 #include "arcade.h"
+#include "harness/players.h"
 
 namespace mivu {
 namespace {
 
 using engine::Vec2;
 using harness::Arcade;
+using harness::wayPast;
 
-constexpr Vec2 kThumb{384, 400};
-constexpr Vec2 kLeft{-40, 0};
-constexpr Vec2 kRight{40, 0};
-constexpr Vec2 kUp{0, 40};
-
-// The swipe that leads past the block in flight, once that can be told.
-std::optional<Vec2> wayPast(const Arcade& arcade) {
-    if (arcade.shows("DoubleBarLeft.png")) return kUp;
-    const auto bar = arcade.shows("SideBar.png") ? arcade.find("SideBar.png") : arcade.find("MiddleBar.png");
-    const float offCentre = bar ? bar->worldBox().centre().x - kThumb.x : 0;
-    if (offCentre == 0) return std::nullopt;
-    return offCentre > 0 ? kLeft : kRight;
-}
+constexpr Vec2 kThumb = harness::kEvadeThumb;
+constexpr Vec2 kLeft = harness::kEvadeLeft;
+constexpr Vec2 kUp = harness::kEvadeUp;
 
 void swimUntil(Arcade& arcade, int score) {
-    std::optional<Vec2> lastSwipe;
-    while (arcade.playing() && arcade.score() < score) {
-        const std::optional<Vec2> way = wayPast(arcade);
-        if (way && way != lastSwipe) arcade.drag(kThumb, kThumb + *way, 1);
-        lastSwipe = way;
-        arcade.step();
-    }
+    harness::Dodger dodger(arcade);
+    while (arcade.playing() && arcade.score() < score) dodger.move();
 }
 
 TEST(Evade, ABotWinsBronzeOnEveryScreenAndIsPaidWhenItCrashes) {

@@ -3,7 +3,8 @@
 #include <bit>
 #include <climits>
 
-#include "board_reading.h"
+#include "arcade.h"
+#include "harness/board_reading.h"
 #include "minigames/falling_blocks/block_well.h"
 
 namespace mivu {

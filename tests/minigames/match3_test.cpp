@@ -1,15 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "board_reading.h"
-#include "minigames/match3/candy_board.h"
+#include "arcade.h"
+#include "harness/players.h"
 
 namespace mivu {
 namespace {
 
 using namespace harness;
-using Candies = CandyBoard::Candies;
-
-constexpr GridLayout kLayout{{172, 356}, 106};
 
 TEST(CandyBoard, RunsScoreByLengthAndACrossingCountsInBoth) {
     struct Case {
@@ -43,64 +40,15 @@ TEST(CandyBoard, GapsRiseOneRowAStepAndAreFilledAtTheTop) {
     EXPECT_EQ(board.at({0, 2}), Candy::Green);
 }
 
-// Only candies that rest exactly on a cell count.
-Candies shownCandies(const Arcade& arcade) {
-    const std::vector<std::string> names{"", "Green", "LightBlue", "Pink", "Yellow"};
-    Candies candies;
-    for (const Piece& piece : piecesOf(arcade, "Match3/", 104)) {
-        const Cell cell = cellAt(kLayout, piece.position);
-        if (Candies::contains(cell) && (kLayout.centreOf(cell) - piece.position).length() < 0.1)
-            candies[cell] = static_cast<Candy>(std::ranges::find(names, piece.name) - names.begin());
-    }
-    return candies;
-}
-
-int pointsAfter(const Candies& candies, CellMove move) {
-    engine::Random unused;
-    CandyBoard board(unused, candies);
-    board.swap(move);
-    return board.clearLines().points;
-}
-
-Candies waitForCalm(Arcade& arcade) {
-    arcade.waitUntil([&] {
-        const Candies candies = shownCandies(arcade);
-        return !arcade.playing() ||
-               (std::ranges::count(candies.values, Candy::None) == 0 && pointsAfter(candies, {}) == 0);
-    });
-    return shownCandies(arcade);
-}
-
-struct Swap {
-    Cell cell;
-    Direction direction;
-    int points;
-};
-
-// The worst first.
-std::vector<Swap> swapsOn(const Candies& candies) {
-    std::vector<Swap> swaps;
-    for (Cell cell : Candies::kCells) {
-        for (Direction direction : kDirections) {
-            const Cell other = cell.towards(direction);
-            if (Candies::contains(other) && candies[other] != candies[cell])
-                swaps.push_back({cell, direction, pointsAfter(candies, {cell, other})});
-        }
-    }
-    std::ranges::stable_sort(swaps, {}, &Swap::points);
-    return swaps;
-}
-
 TEST(Match3, ABotScoresWithEverySwapAndIsPaidWhenTheClockRunsOut) {
     Arcade arcade;
     arcade.start(MiniGame::CandyMatch);
     const double start = arcade.clock.seconds;
+    CandyMatcher matcher(arcade);
     while (arcade.clock.seconds - start < 50 && arcade.score() < 30) {
-        const Swap best = swapsOn(waitForCalm(arcade)).back();
-        const int before = arcade.score();
-        swipe(arcade, kLayout.centreOf(best.cell), best.direction);
-        arcade.wait(0.55);
-        ASSERT_EQ(arcade.score(), before + best.points);
+        const std::optional<CandyMatcher::Made> made = matcher.swapBest();
+        ASSERT_TRUE(made);
+        ASSERT_EQ(made->gained, made->swap.points);
     }
     arcade.waitUntil([&] { return !arcade.playing(); }, 61);
     EXPECT_NEAR(arcade.clock.seconds - start, 61, 0.1);
@@ -116,10 +64,10 @@ TEST(Match3, AVainSwapIsTurnedBackAndShortOrOutwardSwipesDoNothing) {
     const Candies calm = waitForCalm(arcade);
     const int score = arcade.score();
     const Swap vain = swapsOn(calm).front();
-    const engine::Vec2 spot = kLayout.centreOf(vain.cell);
+    const engine::Vec2 spot = kCandyLayout.centreOf(vain.cell);
 
-    swipe(arcade, kLayout.centreOf({0, 2}), Direction::Left);
-    swipe(arcade, kLayout.centreOf({2, 4}), Direction::Up);
+    swipe(arcade, kCandyLayout.centreOf({0, 2}), Direction::Left);
+    swipe(arcade, kCandyLayout.centreOf({2, 4}), Direction::Up);
     swipe(arcade, spot, vain.direction, 31);
     arcade.wait(0.1);
     EXPECT_EQ(shownCandies(arcade), calm);
@@ -129,12 +77,12 @@ TEST(Match3, AVainSwapIsTurnedBackAndShortOrOutwardSwipesDoNothing) {
     EXPECT_EQ(shownCandies(arcade)[vain.cell.towards(vain.direction)], calm[vain.cell]);
     arcade.wait(0.25);
     const Swap good = swapsOn(calm).back();
-    swipe(arcade, kLayout.centreOf(good.cell), good.direction);  // too early
+    swipe(arcade, kCandyLayout.centreOf(good.cell), good.direction);  // too early
     arcade.wait(1);
     EXPECT_EQ(shownCandies(arcade), calm);
     EXPECT_EQ(arcade.score(), score);
 
-    swipe(arcade, kLayout.centreOf(good.cell), good.direction);
+    swipe(arcade, kCandyLayout.centreOf(good.cell), good.direction);
     arcade.wait(0.55);
     EXPECT_EQ(arcade.score(), score + good.points);
 }
@@ -143,15 +91,15 @@ TEST(Match3, ASwipeCutShortByAClearingDoesNotSteerTheNext) {
     Arcade arcade;
     arcade.start(MiniGame::CandyMatch);
     ASSERT_GT(pointsAfter(shownCandies(arcade), {}), 0) << "the first pass has to find a line";
-    arcade.press(kLayout.centreOf({2, 2}));
-    arcade.moveTo(kLayout.centreOf({2, 3}));
+    arcade.press(kCandyLayout.centreOf({2, 2}));
+    arcade.moveTo(kCandyLayout.centreOf({2, 3}));
     arcade.waitUntil([&] { return arcade.score() > 0; });
     arcade.release();
 
     const Candies calm = waitForCalm(arcade);
     const std::vector<Swap> swaps = swapsOn(calm);
     const Swap& left = *std::ranges::find(swaps, Direction::Left, &Swap::direction);
-    swipe(arcade, kLayout.centreOf(left.cell), Direction::Left);
+    swipe(arcade, kCandyLayout.centreOf(left.cell), Direction::Left);
     arcade.wait(0.3);
     EXPECT_EQ(shownCandies(arcade)[left.cell.towards(Direction::Left)], calm[left.cell]);
 }
@@ -161,15 +109,15 @@ TEST(Match3, ASwipeCutShortByAClearingDoesNotSteerALaterTap) {
     arcade.start(MiniGame::CandyMatch);
     ASSERT_GT(pointsAfter(shownCandies(arcade), {}), 0) << "the first pass has to find a line";
     const Cell held{2, 2};
-    arcade.press(kLayout.centreOf(held));
-    arcade.moveTo(kLayout.centreOf(held.towards(Direction::Up)));
+    arcade.press(kCandyLayout.centreOf(held));
+    arcade.moveTo(kCandyLayout.centreOf(held.towards(Direction::Up)));
     arcade.waitUntil([&] { return arcade.score() > 0; });
     arcade.release();
 
     const Candies calm = waitForCalm(arcade);
     const std::vector<Swap> swaps = swapsOn(calm);
     const Swap& up = *std::ranges::find(swaps, Direction::Up, &Swap::direction);
-    arcade.tap(kLayout.centreOf(up.cell));
+    arcade.tap(kCandyLayout.centreOf(up.cell));
     arcade.wait(0.3);
     EXPECT_EQ(shownCandies(arcade), calm);
 }

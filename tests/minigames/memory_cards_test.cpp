@@ -2,7 +2,8 @@
 
 #include <map>
 
-#include "board_reading.h"
+#include "arcade.h"
+#include "harness/players.h"
 #include "minigames/memory_cards/card_table.h"
 
 namespace mivu {
@@ -39,23 +40,11 @@ TEST(CardTable, BoardsGrowWithTheScoreAndTheLargeOnesCountDouble) {
     }
 }
 
-std::vector<Piece> cardsShown(const Arcade& arcade) {
-    return piecesOf(arcade, "Memory/", 100);
-}
-
-long faceDown(const Arcade& arcade) {
-    return std::ranges::count_if(cardsShown(arcade),
-                                 [](Piece card) { return card.name == "0" && card.opacity > 0.5; });
-}
-
 // Looks at a new board, and waits until it may be played. The two cards of each pair follow each other.
 std::vector<Piece> memorise(Arcade& arcade) {
-    arcade.wait(1);
+    std::vector<Piece> faces = facesOfNewBoard(arcade);
     EXPECT_EQ(faceDown(arcade), 0);
-    std::vector<Piece> faces = cardsShown(arcade);
-    std::erase_if(faces, [](const Piece& card) { return card.name == "0"; });
-    std::ranges::sort(faces, {}, &Piece::name);
-    arcade.wait(1.65);
+    waitUntilTurned(arcade);
     EXPECT_EQ(faceDown(arcade), std::ssize(faces));
     return faces;
 }
@@ -66,7 +55,7 @@ TEST(MemoryCards, ABotWinsGoldAndIsPaidWhenTheClockRunsOut) {
     const double start = arcade.clock.seconds;
     for (int board = 0; board < 10; ++board) {
         for (const Piece& card : memorise(arcade)) arcade.tap(card.position);
-        arcade.wait(1);
+        arcade.wait(CardMemoriser::kBetweenBoards);
     }
     EXPECT_TRUE(arcade.showsText("65"));
     arcade.waitUntil([&] { return !arcade.playing(); });

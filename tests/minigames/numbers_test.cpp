@@ -2,7 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "board_reading.h"
+#include "arcade.h"
+#include "harness/board_reading.h"
 
 namespace mivu {
 namespace {

@@ -1,10 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <map>
-#include <utility>
-
 #include "arcade.h"
-#include "minigames/contact/bodies.h"
+#include "harness/players.h"
 #include "minigames/menu/game_selection.h"
 
 namespace mivu {
@@ -12,65 +9,13 @@ namespace {
 
 using engine::Vec2;
 using harness::Arcade;
+using harness::tagged;
 
 constexpr Vec2 kCentre{384, 568};
 
-engine::Ref<engine::Node> tagged(const Arcade& arcade, BodyTag tag) {
-    for (const auto& node : arcade.nodes()) {
-        if (node->body && node->body->collisionBitmask == tag) return node;
-    }
-    return nullptr;
-}
-
-struct Pursuer {
-    Vec2 position;
-    Vec2 stride;  // in one frame
-};
-
-// Where a finger at a brisk pace is after so many frames.
-Vec2 along(Vec2 from, Vec2 goal, float frames) {
-    const float reach = 18 * frames;
-    const float way = (goal - from).length();
-    return way <= reach ? goal : from + (goal - from) * (reach / way);
-}
-
-// How close a run to the goal comes to the pursuers in the next half second, if they keep going.
-float riskOf(Vec2 from, Vec2 goal, const std::vector<Pursuer>& pursuers) {
-    constexpr Vec2 kSafelyApart{120, 150};
-    float risk = 0;
-    for (float frames = 1; frames < 30; frames += 2) {
-        for (const Pursuer& pursuer : pursuers) {
-            const Vec2 apart = along(from, goal, frames) - (pursuer.position + pursuer.stride * frames);
-            const float overlap =
-                std::min(kSafelyApart.x - std::abs(apart.x), kSafelyApart.y - std::abs(apart.y));
-            if (overlap > 0) risk += 10 * overlap * overlap / frames;
-        }
-    }
-    return risk;
-}
-
-// Holds the child and leads it to the toy, or to a safe spot near it.
 void collectUntil(Arcade& arcade, int score) {
-    const auto child = tagged(arcade, kPlayerTag);
-    std::map<engine::Ref<engine::Node>, Vec2> lastSeen;
-    arcade.press(child->position);
-    while (arcade.playing() && arcade.score() < score) {
-        std::vector<Pursuer> pursuers;
-        for (const auto& enemy : arcade.findAll("Enemy.png")) {
-            Vec2& last = lastSeen.try_emplace(enemy, enemy->position).first->second;
-            pursuers.push_back({enemy->position, enemy->position - std::exchange(last, enemy->position)});
-        }
-        const auto toy = tagged(arcade, kScoringTag);
-        const Vec2 wanted = toy ? toy->position : child->position;
-        std::map<float, Vec2> goalsByCost;
-        for (int x = 70; x < 640; x += 80) {
-            for (int y = 60; y < 1024; y += 120) {
-                const Vec2 goal{x, y};
-                goalsByCost[(goal - wanted).length() + riskOf(child->position, goal, pursuers)] = goal;
-            }
-        }
-        arcade.moveTo(along(child->position, goalsByCost.begin()->second, 1));
-    }
+    harness::ToyCollector collector(arcade);
+    while (arcade.playing() && arcade.score() < score) collector.move();
 }
 
 TEST(Pursuers, ABotWinsBronzeOnEveryScreenAndIsPaidWhenItIsCaught) {

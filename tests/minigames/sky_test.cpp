@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "arcade.h"
+#include "harness/players.h"
 #include "minigames/sky/sky_difficulty.h"
 
 namespace mivu {
@@ -8,17 +9,14 @@ namespace {
 
 using harness::Arcade;
 
-constexpr engine::Vec2 kThumb{384, 400};
+constexpr engine::Vec2 kThumb = harness::kSkyThumb;
 
-// Taps whenever it has sunk half a hop below the middle of the gap. The ground must never show a hole.
+// The ground must never show a hole.
 void flyUntil(Arcade& arcade, int score) {
-    const auto ball = arcade.get("Ball.png");
+    harness::SkyPilot pilot(arcade);
     const auto ground = arcade.findAll("ground.png");
-    float gapMiddle = ball->position.y;
     while (arcade.playing() && arcade.score() < score) {
-        if (const auto gap = arcade.find("DoubleBarPoint.png")) gapMiddle = gap->worldBox().centre().y;
-        if (ball->position.y < gapMiddle - 25) arcade.tap(kThumb);
-        arcade.step();
+        pilot.move();
         ASSERT_NEAR(std::abs(ground[0]->position.x - ground[1]->position.x), 768, 1);
     }
 }

@@ -3,42 +3,20 @@
 #include <set>
 
 #include "arcade.h"
+#include "harness/players.h"
 
 namespace mivu {
 namespace {
 
 using engine::Vec2;
-using harness::Arcade;
-using Piece = engine::Ref<engine::Sprite>;
+using namespace harness;
 
-constexpr const char* kFruits[] = {"apple.png", "banana.png", "carrot.png", "orange.png", "tomato.png"};
-constexpr Vec2 kClearCorner{10, 500};
-
-// One that is well up in the air and can be cut without touching any of `spared`.
-Piece withinReach(const std::vector<Piece>& pieces, const std::vector<Piece>& spared) {
-    for (const Piece& piece : pieces) {
-        const auto inTheWay = [&](const Piece& other) { return other->worldBox().contains(piece->position); };
-        if (piece->position.y > 300 && std::ranges::none_of(spared, inTheWay)) return piece;
-    }
-    return nullptr;
-}
-
-std::vector<Piece> wholeFruit(const Arcade& arcade) {
-    std::vector<Piece> fruit;
-    for (const char* name : kFruits) std::ranges::copy(arcade.findAll(name), std::back_inserter(fruit));
-    return fruit;
-}
-
-Piece safeFruit(const Arcade& arcade) {
-    return withinReach(wholeFruit(arcade), arcade.findAll("bomb.png"));
-}
-
-Piece loneBomb(const Arcade& arcade) {
+Flying loneBomb(const Harness& arcade) {
     return withinReach(arcade.findAll("bomb.png"), wholeFruit(arcade));
 }
 
 // Waits for a piece with the finger down, and cuts it.
-void cutNext(Arcade& arcade, Piece (*pick)(const Arcade&)) {
+void cutNext(Arcade& arcade, Flying (*pick)(const Harness&)) {
     arcade.press(kClearCorner);
     arcade.waitUntil([&] { return pick(arcade) != nullptr; });
     arcade.moveTo(pick(arcade)->position);
@@ -50,13 +28,12 @@ TEST(Slice, ABotScoresForEveryFruitAndComboAndIsPaidWhenTheClockRunsOut) {
     childData->soundOn = true;
     arcade.start(MiniGame::Slice);
     const double start = arcade.clock.seconds;
-    std::set<Piece> combos;
-    arcade.press(kClearCorner);
+    std::set<Flying> combos;
+    FruitSlicer slicer(arcade);
     while (arcade.playing()) {
-        const Piece fruit = safeFruit(arcade);
-        arcade.moveTo(fruit ? fruit->position : kClearCorner);
+        slicer.move();
         for (const char* banner : {"Combo2.png", "Combo3.png", "Combo4.png"}) {
-            if (const Piece shown = arcade.find(banner)) combos.insert(shown);
+            if (const Flying shown = arcade.find(banner)) combos.insert(shown);
         }
     }
     EXPECT_NEAR(arcade.clock.seconds - start, 46, 0.1);

@@ -6,7 +6,8 @@
 #include <set>
 #include <unordered_map>
 
-#include "board_reading.h"
+#include "arcade.h"
+#include "harness/board_reading.h"
 #include "minigames/menu/game_selection.h"
 #include "minigames/slide_puzzle/puzzle_board.h"
 

@@ -2,9 +2,15 @@
 
 #include "harness/tour.h"
 
+#include "harness/players.h"
 #include "state/child_data.h"
 
 namespace {
+
+// The frames that the benchmark runs on a screen before it swipes or plays: a mini-game's round depends on
+// its time.
+constexpr int kBenchmarksWait = 22;
+constexpr int kStillPresentsASecond = 2;  // at most
 
 const harness::Stop& stopNamed(std::string_view name) {
     static const std::vector<harness::Stop> stops = harness::tour();
@@ -44,14 +50,11 @@ TEST(Presenting, AMiniGameInPlayShowsEveryFrame) {
 // The benchmark holds a still screen to a far lower cost than a moving one, so the tour must say true.
 TEST(Presenting, EveryScreenOfTheTourMovesAsTheTourSays) {
     constexpr int kSeconds = 5;
-    constexpr int kStillPresentsASecond = 2;  // at most
-    constexpr int kBenchmarksWait = 22;
     for (const harness::Stop& stop : harness::tour()) {
         SCOPED_TRACE(stop.name);
         harness::Game game(harness::kTourists);
         harness::dressUp();
         stop.visit(game);
-        // As long as the benchmark waits there before its swipes: a mini-game's round depends on its time.
         game.step(kBenchmarksWait);
         for (int swipe = 0; swipe < stop.swipes; ++swipe) harness::playOn(game, swipe);
         game.wait(0.5);
@@ -61,6 +64,37 @@ TEST(Presenting, EveryScreenOfTheTourMovesAsTheTourSays) {
         } else {
             EXPECT_GT(presents, kSeconds * kStillPresentsASecond);
         }
+    }
+}
+
+// The benchmark measures a mini-game that moves all the time in play, so its player has to keep the round
+// going for longer than the benchmark looks, and play it.
+TEST(Presenting, EveryMiniGameThatMovesIsKeptInPlayAndPlayedByItsPlayer) {
+    constexpr double kBenchmarksSettle = 2.5;  // of play before it measures, past what a round does by itself
+    constexpr double kSeconds = 8;
+    // Of the frames, at least, that it presents, where a still screen presents 2 in 60 at most.
+    constexpr double kMovingShare = 0.25;
+    for (const harness::Stop& stop : harness::tour()) {
+        if (stop.motion != harness::Motion::Moving || !stop.miniGame) continue;
+        SCOPED_TRACE(stop.name);
+        harness::Game game(harness::kTourists);
+        harness::dressUp();
+        stop.visit(game);
+        game.step(kBenchmarksWait);
+        const std::function<void()> player = harness::playerFor(*stop.miniGame, game);
+        ASSERT_TRUE(player);
+        const double start = game.clock.seconds;
+        const uint64_t before = game.engine().frameStats().presented;
+        std::optional<int> settledScore;
+        while (game.clock.seconds - start < kSeconds) {
+            ASSERT_TRUE(harness::inPlay(game)) << "after " << game.clock.seconds - start << " s";
+            if (!settledScore && game.clock.seconds - start >= kBenchmarksSettle)
+                settledScore = harness::scoreOf(game);
+            player();
+        }
+        const double frames = (game.clock.seconds - start) / game.engine().frameInterval();
+        EXPECT_GT(double(game.engine().frameStats().presented - before), frames * kMovingShare);
+        EXPECT_GT(harness::scoreOf(game), settledScore.value_or(0)) << "it plays";
     }
 }
 

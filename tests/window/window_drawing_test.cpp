@@ -196,7 +196,7 @@ TEST_P(KeptFrames, AFadeTakenIntoTheCopyLooksAsIfTheVeilWereDrawn) {
         }
         veil->opacity = 0.2F;
         stage.step();
-        EXPECT_LT(stage.engine().frameStats().lastFilled, 1.01) << "only the copy";
+        EXPECT_LT(stage.engine().frameStats().lastFilled, 2.01) << "the veil's colour, and the copy";
     }
 }
 

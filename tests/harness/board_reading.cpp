@@ -1,4 +1,4 @@
-#include "board_reading.h"
+#include "harness/board_reading.h"
 
 namespace harness {
 

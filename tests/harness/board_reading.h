@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "arcade.h"
+#include "harness/harness.h"
 #include "minigames/grid.h"
 
 // What the board games' bots and tests share.
