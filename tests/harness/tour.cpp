@@ -178,12 +178,12 @@ Motion motionIn(MiniGame game) {
     }
 }
 
-// One swipe to the left, on a board that it wins or blocks.
+// One swipe to the left, on a board that it wins or blocks: then its banner stands until the round leaves.
 Stop numbersEnding(std::string name, const NumberBoard::Tiles& tiles) {
-    return moving(
-        stop(std::move(name), {show([tiles] { return engine::makeScene<Numbers>(tiles); }), [](Game& game) {
-                                   game.drag({500, 568}, {300, 568});
-                               }}));
+    return stop(std::move(name),
+                {show([tiles] { return engine::makeScene<Numbers>(tiles); }), [](Game& game) {
+                     game.drag({500, 568}, {300, 568});
+                 }});
 }
 
 void addGames(std::vector<Stop>& stops) {
@@ -208,7 +208,7 @@ void addGames(std::vector<Stop>& stops) {
          stop("wheel-prize", {noFood, paidWheel, tap("SpinButton.png"), wait(10)}),
          stop("wheel-refusal", {set(&ChildData::crystals, 0), paidWheel, tap("SpinButton.png")}),
          stop("puzzle-choice", {show([] { return createGameScene(MiniGame::SlidePuzzle); })}),
-         moving(stop("full-well", {show(fullWell)})),
+         stop("full-well", {show(fullWell)}),
          numbersEnding("numbers-won", {{1024, 1024, 512, 256, 16, 32, 64, 128}}),
          numbersEnding("numbers-lost", {{0, 16, 32, 64, 64, 32, 16, 8, 0, 16, 32, 64, 128, 256, 512, 512}})});
     for (const MiniGameInfo& info : kMiniGames) {

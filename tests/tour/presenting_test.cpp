@@ -50,7 +50,10 @@ TEST(Presenting, AMiniGameInPlayShowsEveryFrame) {
 // The benchmark holds a still screen to a far lower cost than a moving one, so the tour must say true.
 TEST(Presenting, EveryScreenOfTheTourMovesAsTheTourSays) {
     constexpr int kSeconds = 5;
+    constexpr int kShortestLook = 30;  // frames
     for (const harness::Stop& stop : harness::tour()) {
+        // A mini-game that moves in play is held to it below, played as the benchmark plays it.
+        if (stop.motion == harness::Motion::Moving && stop.miniGame) continue;
         SCOPED_TRACE(stop.name);
         harness::Game game(harness::kTourists);
         harness::dressUp();
@@ -58,11 +61,16 @@ TEST(Presenting, EveryScreenOfTheTourMovesAsTheTourSays) {
         game.step(kBenchmarksWait);
         for (int swipe = 0; swipe < stop.swipes; ++swipe) harness::playOn(game, swipe);
         game.wait(0.5);
-        const int presents = presentsOver(game, kSeconds * 60);
+        // Up to its way out: a fade into the next screen is that screen's opening, which is measured apart.
+        const uint64_t before = game.engine().frameStats().presented;
+        int frames = 0;
+        for (; frames < kSeconds * 60 && !game.engine().stage.isFading(); ++frames) game.step();
+        ASSERT_GE(frames, kShortestLook) << "the screen left before it was looked at";
+        const double presentsASecond = double(game.engine().frameStats().presented - before) * 60 / frames;
         if (stop.motion == harness::Motion::Still) {
-            EXPECT_LE(presents, kSeconds * kStillPresentsASecond);
+            EXPECT_LE(presentsASecond, kStillPresentsASecond);
         } else {
-            EXPECT_GT(presents, kSeconds * kStillPresentsASecond);
+            EXPECT_GT(presentsASecond, kStillPresentsASecond);
         }
     }
 }
