@@ -16,7 +16,12 @@ public:
     void openAddress(const std::string& address) override;
     void showKeyboard(bool shown) override;
     std::optional<std::string> readAsset(const std::string& asset) override;
+    // Only noted: the shell ends the game at the end of the frame.
     void reportMissing(const std::string& name) override;
+
+    bool missesAssets() const { return !reported.empty(); }
+    // Those reported, for a line on stderr.
+    std::string missingAssets() const;
 
 private:
     std::filesystem::path assets;
@@ -30,7 +35,7 @@ std::vector<std::filesystem::path> assetsPlaces();
 // The first of `assetsPlaces()` that is a folder; the first of them when none is.
 std::filesystem::path assetsFolder();
 
-// Whether `folder` holds every file that the baker listed there. Looks only at names, not at what they hold.
+// Whether `folder` holds every file that the baker listed there, each of the size listed. Reads none of them.
 bool holdsEveryAsset(const std::filesystem::path& folder);
 
 // The player's language as the locale variables name it: "ru", "en" and so on.

@@ -40,10 +40,10 @@ Shell::Shell(engine::Application& application, const std::filesystem::path& save
     : assets(completeAssets()),
       save(save),
       store(save),
-      graphics(assets, mivu::kDesignSize, size),
-      typesetter(assets),
-      audio(assets),
       device(assets),
+      graphics(assets, device, mivu::kDesignSize, size),
+      typesetter(assets, device),
+      audio(assets, device),
       review(MIVU_STORE_URL),
       engine({graphics, typesetter, audio, store, clock, device, ads, review}, application) {
     if (!engine.launch()) throw std::runtime_error("the game did not start");
@@ -53,7 +53,7 @@ bool Shell::run() {
     const auto interval =
         std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(engine.frameInterval()));
     Steady::time_point due = Steady::now();
-    while (!quitting) {
+    while (!quitting && !device.missesAssets()) {
         SDL_Event event;
         if (!engine.isLooping()) {
             const bool retrying = worthRetrying() && Steady::now() < givingUp;
@@ -74,7 +74,11 @@ bool Shell::run() {
         engine.draw();
     }
     engine.enterBackground();
-    return saveBeforeLeaving();
+    const bool saved = saveBeforeLeaving();
+    if (device.missesAssets())
+        throw StartRefused(Refusal::MissingAssets,
+                           "missing or broken among the assets: " + device.missingAssets());
+    return saved;
 }
 
 bool Shell::worthRetrying() const {

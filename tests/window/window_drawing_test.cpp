@@ -92,8 +92,9 @@ protected:
     harness::VirtualDisplay display{folder.path};
     const int onDisplay = setenv("DISPLAY", display.name().c_str(), 1);
     const platform::FrameKeeping keeping;
-    platform::SdlGraphics graphics{platform::assetsFolder(), harness::kDesignScreen, harness::kPhoneScreen,
-                                   keeping};
+    platform::DesktopDevice device{platform::assetsFolder()};
+    platform::SdlGraphics graphics{platform::assetsFolder(), device, harness::kDesignScreen,
+                                   harness::kPhoneScreen, keeping};
 };
 
 // Keeping the frame in the window itself, which the virtual display's buffers allow, or in a texture, as
@@ -226,7 +227,7 @@ TEST_F(WindowDrawing, TheSoftwareRendererDrawsEveryChangedFrameWhole) {
 // picture scaled by a hair is always filtered.
 TEST_F(WindowDrawing, APictureLooksTheSameFilteredOrNotWhereverItLands) {
     {
-        platform::SdlGraphics window{platform::assetsFolder(), harness::kDesignScreen,
+        platform::SdlGraphics window{platform::assetsFolder(), device, harness::kDesignScreen,
                                      harness::kDesignScreen};
         harness::EmptyStage stage({.screen = harness::kDesignScreen, .graphics = &window});
         window.openWindow("Mivu", {});
