@@ -62,7 +62,7 @@ std::optional<std::string> DesktopDevice::readAsset(const std::string& asset) {
 }
 
 void DesktopDevice::reportMissing(const std::string& name) {
-    reported.insert(name);
+    if (std::ranges::find(reported, name) == reported.end()) reported.push_back(name);
 }
 
 std::string DesktopDevice::missingAssets() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <set>
 #include <vector>
 
 #include "engine/backend/device.h"
@@ -20,12 +19,12 @@ public:
     void reportMissing(const std::string& name) override;
 
     bool missesAssets() const { return !reported.empty(); }
-    // Those reported, for a line on stderr.
+    // Those reported, in order, for a line on stderr: a sheet, say, before the frames it would have held.
     std::string missingAssets() const;
 
 private:
     std::filesystem::path assets;
-    std::set<std::string> reported;
+    std::vector<std::string> reported;  // each once, in the order reported
 };
 
 // Where the assets may be, from the running program's folder, in the order searched: the folder "assets"

@@ -347,7 +347,7 @@ TEST_F(RealProgram, RefusesDamagedAssetsInAMessageWindowAndExits1) {
         std::function<std::string(const std::string&)> harm;
         std::string said;                   // on stderr
         std::vector<std::string> settings;  // beyond the display
-        bool readAfterPlay = false;         // only by the screen that Play opens, and not the main menu
+        bool readAfterPlay = false;         // only on the screen that Play opens
     };
     const std::string atStart = "no complete assets folder in ";
     const std::string whilePlaying = "missing or broken among the assets: ";
@@ -357,6 +357,7 @@ TEST_F(RealProgram, RefusesDamagedAssetsInAMessageWindowAndExits1) {
         {{"UI/MainMenu/PlayButton.png"}, pixelsZeroed, whilePlaying + "UI/MainMenu/PlayButton.png", {}},
         {{"Audio/Click.mp3"}, zeroed, whilePlaying + "Audio/Click.mp3", {"SDL_AUDIODRIVER=dummy"}},
         {{"Fonts/Cooper.ttf"}, zeroed, whilePlaying + "Fonts/Cooper.ttf", {}, true},
+        {{"Child/Face.plist"}, zeroed, whilePlaying + "Child/Face.plist", {}, true},
     };
     const fs::path build = platform::assetsFolder().parent_path();
     for (const Damage& damage : damages) {
@@ -389,8 +390,8 @@ TEST_F(RealProgram, RefusesDamagedAssetsInAMessageWindowAndExits1) {
             expected.clear();
         }
         // Written once the game's own window has gone, if it had one.
-        harness::await("the line on stderr",
-                       [&] { return game.output().find("mivu: " + damage.said) != std::string::npos; });
+        const std::string line = "mivu: " + damage.said;
+        harness::await(line, [&] { return game.output().find(line) != std::string::npos; });
         display.closeWindow(display.awaitMessageWindow());
         EXPECT_EQ(game.exitCode(), 1);
     }
