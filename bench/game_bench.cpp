@@ -392,7 +392,8 @@ void measureMemory() {
 int main(int argc, char** argv) try {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // a row at a time, as the tour takes a few minutes
     bench::measureStart();
-    bench::MeteredWindow window;
+    platform::DesktopDevice device(platform::assetsFolder());
+    bench::MeteredWindow window(device);
     window.openWindow("Mivu benchmark", mivu::createApplication()->surfaceAttributes());
     SDL_RenderSetVSync(window.sdlRenderer(), bench::kVsync);
     SDL_RendererInfo renderer{};

@@ -21,7 +21,8 @@ double percentile(std::vector<double> samples, double share);
 // The real window, with a meter on it.
 class MeteredWindow : public platform::SdlGraphics {
 public:
-    MeteredWindow() : SdlGraphics(platform::assetsFolder(), harness::kDesignScreen, harness::kDesignScreen) {}
+    explicit MeteredWindow(engine::Device& device)
+        : SdlGraphics(platform::assetsFolder(), device, harness::kDesignScreen, harness::kDesignScreen) {}
 
     engine::LoadedTexture loadPicture(const std::string& asset) override;
     engine::LoadedTexture loadMask(const engine::Mask& mask) override;

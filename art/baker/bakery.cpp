@@ -35,10 +35,11 @@ void writeLedger(const fs::path& path, const Ledger& ledger) {
     for (const auto& [asset, fingerprint] : ledger) file << fingerprint << ' ' << std::quoted(asset) << '\n';
 }
 
-// Of every file baked, for the game to check at its start.
+// Of every file baked, with its size, for the game to check at its start.
 void writeAssetList(const fs::path& folder, const std::set<fs::path>& files) {
     std::ofstream list(folder / engine::kAssetList);
-    for (const fs::path& file : files) list << file.lexically_relative(folder).string() << '\n';
+    for (const fs::path& file : files)
+        list << fs::file_size(file) << ' ' << file.lexically_relative(folder).string() << '\n';
 }
 
 fs::path sheetImage(const std::string& plist) {

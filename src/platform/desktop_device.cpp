@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,7 +62,13 @@ std::optional<std::string> DesktopDevice::readAsset(const std::string& asset) {
 }
 
 void DesktopDevice::reportMissing(const std::string& name) {
-    if (reported.insert(name).second) complain("missing or broken among the assets: " + name);
+    if (std::ranges::find(reported, name) == reported.end()) reported.push_back(name);
+}
+
+std::string DesktopDevice::missingAssets() const {
+    std::string names;
+    for (const std::string& name : reported) names += (names.empty() ? "" : ", ") + name;
+    return names;
 }
 
 std::vector<fs::path> assetsPlaces() {
@@ -78,16 +85,27 @@ fs::path assetsFolder() {
     return found != places.end() ? *found : places.front();
 }
 
-// A few milliseconds for some thousand names, looked up from the folder itself.
+// A few milliseconds for some thousand names, looked up from the folder itself. A file cut short or emptied
+// has another size than the one listed. A link, as an install makes of a font that the system keeps up to
+// date, may lead to a newer version of it, of any size but none.
 bool holdsEveryAsset(const fs::path& folder) {
     std::ifstream list(folder / engine::kAssetList);
     const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     bool whole = opened >= 0;
     int listed = 0;
-    for (std::string name; whole && std::getline(list, name); ++listed)
-        whole = faccessat(opened, name.c_str(), F_OK, 0) == 0;
+    std::string name;
+    for (off_t size = 0; whole && list >> size && list.get() == ' ' && std::getline(list, name); ++listed) {
+        struct stat file {};
+        if (fstatat(opened, name.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0) {
+            whole = false;
+        } else if (S_ISLNK(file.st_mode)) {
+            whole = fstatat(opened, name.c_str(), &file, 0) == 0 && file.st_size > 0;
+        } else {
+            whole = file.st_size == size;
+        }
+    }
     if (opened >= 0) close(opened);
-    return whole && listed > 0;
+    return whole && listed > 0 && list.eof();
 }
 
 // Read from the variables themselves, so the locale need not be installed.

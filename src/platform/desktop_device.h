@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <set>
 #include <vector>
 
 #include "engine/backend/device.h"
@@ -16,11 +15,16 @@ public:
     void openAddress(const std::string& address) override;
     void showKeyboard(bool shown) override;
     std::optional<std::string> readAsset(const std::string& asset) override;
+    // Only noted: the shell ends the game at the end of the frame.
     void reportMissing(const std::string& name) override;
+
+    bool missesAssets() const { return !reported.empty(); }
+    // Those reported, in order, for a line on stderr: a sheet, say, before the frames it would have held.
+    std::string missingAssets() const;
 
 private:
     std::filesystem::path assets;
-    std::set<std::string> reported;
+    std::vector<std::string> reported;  // each once, in the order reported
 };
 
 // Where the assets may be, from the running program's folder, in the order searched: the folder "assets"
@@ -30,7 +34,7 @@ std::vector<std::filesystem::path> assetsPlaces();
 // The first of `assetsPlaces()` that is a folder; the first of them when none is.
 std::filesystem::path assetsFolder();
 
-// Whether `folder` holds every file that the baker listed there. Looks only at names, not at what they hold.
+// Whether `folder` holds every file that the baker listed there, each of the size listed. Reads none of them.
 bool holdsEveryAsset(const std::filesystem::path& folder);
 
 // The player's language as the locale variables name it: "ru", "en" and so on.

@@ -21,7 +21,8 @@ Mix_Chunk* loadEffect(const std::filesystem::path& file) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(std::filesystem::path assets) : assets(std::move(assets)) {
+SdlAudio::SdlAudio(std::filesystem::path assets, engine::Device& device)
+    : assets(std::move(assets)), device(device) {
     wake();
 }
 
@@ -62,6 +63,7 @@ Mix_Chunk* SdlAudio::effect(const std::string& asset) {
     if (!isOpen) return nullptr;
     const auto [entry, isNew] = effects.try_emplace(asset);
     if (isNew) entry->second.reset(loadEffect(assets / asset));
+    if (isNew && !entry->second) device.reportMissing(asset);
     return entry->second.get();
 }
 
@@ -69,6 +71,7 @@ Mix_Music* SdlAudio::track(const std::string& asset) {
     if (!isOpen) return nullptr;
     const auto [entry, isNew] = tracks.try_emplace(asset);
     if (isNew) entry->second.reset(Mix_LoadMUS((assets / asset).c_str()));
+    if (isNew && !entry->second) device.reportMissing(asset);
     return entry->second.get();
 }
 

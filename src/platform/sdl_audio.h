@@ -6,14 +6,16 @@
 #include <map>
 
 #include "engine/backend/audio.h"
+#include "engine/backend/device.h"
 #include "platform/handle.h"
 
 namespace platform {
 
-// The default sound device. When none opens, the game plays in silence.
+// The default sound device. When none opens, the game plays in silence. A sound that cannot be read is
+// reported to the device.
 class SdlAudio : public engine::Audio {
 public:
-    explicit SdlAudio(std::filesystem::path assets);
+    SdlAudio(std::filesystem::path assets, engine::Device& device);
     SdlAudio(const SdlAudio&) = delete;
     ~SdlAudio() override;
 
@@ -35,6 +37,7 @@ private:
     Mix_Music* track(const std::string& asset);
 
     std::filesystem::path assets;
+    engine::Device& device;
     bool isOpen = false;
     std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> effects;
     std::map<std::string, Handle<Mix_Music, Mix_FreeMusic>> tracks;

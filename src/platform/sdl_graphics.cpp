@@ -35,9 +35,9 @@ bool hasDisplay() {
 
 }  // namespace
 
-SdlGraphics::SdlGraphics(std::filesystem::path assets, engine::Size natural, std::optional<engine::Size> size,
-                         FrameKeeping keeping)
-    : assets(std::move(assets)), natural(natural), requested(size), keeping(keeping) {}
+SdlGraphics::SdlGraphics(std::filesystem::path assets, engine::Device& device, engine::Size natural,
+                         std::optional<engine::Size> size, FrameKeeping keeping)
+    : assets(std::move(assets)), device(device), natural(natural), requested(size), keeping(keeping) {}
 
 SdlGraphics::~SdlGraphics() {
     decoders.stop();
@@ -166,17 +166,18 @@ void SdlGraphics::upload(engine::TextureId id, SDL_Surface* surface) {
 }
 
 // A screen needs only its pictures' sizes until it is drawn, so they are all decoded side by side meanwhile.
-engine::LoadedTexture SdlGraphics::startLoading(const std::filesystem::path& file, float density) {
+engine::LoadedTexture SdlGraphics::startLoading(const std::filesystem::path& asset, float density) {
+    const std::filesystem::path file = assets / asset;
     const std::optional<PngInfo> info = pngInfo(file);
     if (!info) return {};
     engine::LoadedTexture texture = reserve(info->size, density);
     texture.coverage = info->coverage;
-    decoding[texture.id] = decoders.run([file] {
+    const auto decode = [file] {
         Surface surface(IMG_Load(file.c_str()));
-        if (!surface) complain("cannot decode " + file.string());
         SDL_TLSCleanup();  // SDL frees its error text by itself only on threads of its own making
         return surface;
-    });
+    };
+    decoding[texture.id] = {asset.string(), decoders.run(decode)};
     return texture;
 }
 
@@ -185,24 +186,27 @@ void SdlGraphics::finishLoading() {
     while (!decoding.empty()) {
         bool uploaded = false;
         for (auto next = decoding.begin(); next != decoding.end();) {
-            if (next->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            if (next->second.surface.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
                 ++next;
                 continue;
             }
-            upload(next->first, next->second.get().get());
+            const Surface surface = next->second.surface.get();
+            if (!surface) device.reportMissing(next->second.asset);  // broken past its header
+            upload(next->first, surface.get());
             next = decoding.erase(next);
             uploaded = true;
         }
-        if (!uploaded) decoding.begin()->second.wait();
+        if (!uploaded) decoding.begin()->second.surface.wait();
     }
 }
 
 engine::LoadedTexture SdlGraphics::loadPicture(const std::string& asset) {
     if (std::max(pixels.width / natural.width, pixels.height / natural.height) >= kHiDpiFrom) {
-        const engine::LoadedTexture dense = startLoading(assets / kHiDpiFolder / asset, kHiDpiDensity);
+        const engine::LoadedTexture dense =
+            startLoading(kHiDpiFolder / std::filesystem::path(asset), kHiDpiDensity);
         if (dense.id != engine::kNoTexture) return dense;
     }
-    return startLoading(assets / asset, 1);
+    return startLoading(asset, 1);
 }
 
 engine::LoadedTexture SdlGraphics::loadMask(const engine::Mask& mask) {

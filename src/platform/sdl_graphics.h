@@ -8,6 +8,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/backend/device.h"
 #include "engine/backend/graphics.h"
 #include "platform/handle.h"
 #include "platform/worker_pool.h"
@@ -23,9 +24,10 @@ enum class FrameKeeping {
 // The window, which is the device's screen.
 class SdlGraphics : public engine::Graphics {
 public:
-    // Without a size, the largest window of the `natural` shape that fits the display, up to that size.
-    SdlGraphics(std::filesystem::path assets, engine::Size natural, std::optional<engine::Size> size,
-                FrameKeeping keeping = FrameKeeping::WindowWhereItCan);
+    // Without a size, the largest window of the `natural` shape that fits the display, up to that size. A
+    // picture that turns out not to decode is reported to the device.
+    SdlGraphics(std::filesystem::path assets, engine::Device& device, engine::Size natural,
+                std::optional<engine::Size> size, FrameKeeping keeping = FrameKeeping::WindowWhereItCan);
     SdlGraphics(const SdlGraphics&) = delete;
     ~SdlGraphics() override;
 
@@ -77,7 +79,8 @@ private:
     // Throws when it cannot.
     void openSoftwareWindow(const std::string& title, engine::Size size);
     engine::LoadedTexture reserve(engine::Size size, float density);
-    engine::LoadedTexture startLoading(const std::filesystem::path& file, float density);
+    // `asset` is relative to the assets folder.
+    engine::LoadedTexture startLoading(const std::filesystem::path& asset, float density);
     void upload(engine::TextureId id, SDL_Surface* surface);
     // A picture of the window's size that keeps what is drawn into it between presents; null where the
     // renderer has none. `filled` is cleared when it is made again.
@@ -91,6 +94,7 @@ private:
     void setScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
 
     std::filesystem::path assets;
+    engine::Device& device;
     engine::Size natural;
     std::optional<engine::Size> requested;
     FrameKeeping keeping;
@@ -98,7 +102,11 @@ private:
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
     std::unordered_map<engine::TextureId, Handle<SDL_Texture, SDL_DestroyTexture>> textures;
-    std::map<engine::TextureId, std::future<Surface>> decoding;
+    struct Decoding {
+        std::string asset;  // the file, relative to the assets folder
+        std::future<Surface> surface;
+    };
+    std::map<engine::TextureId, Decoding> decoding;
     // Enough to decode a screen's pictures side by side; more would only wait.
     static constexpr unsigned kMostDecoders = 8;
     WorkerPool decoders{std::clamp(std::thread::hardware_concurrency(), 1U, kMostDecoders)};

@@ -49,10 +49,10 @@ Shell::Shell(engine::Application& application, const std::filesystem::path& save
     : assets(completeAssets()),
       save(save),
       store(save),
-      graphics(assets, mivu::kDesignSize, size),
-      typesetter(assets),
-      audio(assets),
       device(assets),
+      graphics(assets, device, mivu::kDesignSize, size),
+      typesetter(assets, device),
+      audio(assets, device),
       review(MIVU_STORE_URL),
       engine({graphics, typesetter, audio, store, clock, device, ads, review}, application) {
     if (!engine.launch()) throw std::runtime_error("the game did not start");
@@ -60,7 +60,7 @@ Shell::Shell(engine::Application& application, const std::filesystem::path& save
 
 SaveTrouble Shell::run() {
     Steady::time_point due = Steady::now();
-    while (!quitting) {
+    while (!quitting && !device.missesAssets()) {
         SDL_Event event;
         if (!engine.isLooping()) {
             const bool retrying = worthRetrying() && Steady::now() < givingUp;
@@ -76,7 +76,11 @@ SaveTrouble Shell::run() {
         frame(due);
     }
     engine.enterBackground();
-    return saveBeforeLeaving();
+    const SaveTrouble trouble = saveBeforeLeaving();
+    if (device.missesAssets())
+        throw StartRefused(Refusal::MissingAssets,
+                           "missing or broken among the assets: " + device.missingAssets());
+    return trouble;
 }
 
 // Sleeps until the frame is due, takes the events, runs every frame due since, and draws.

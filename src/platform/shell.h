@@ -22,7 +22,8 @@ public:
           std::optional<engine::Size> size);
 
     // Until the window is closed, or SIGINT, SIGTERM, SIGHUP or SIGQUIT arrives. What kept the last changes
-    // from being saved, if anything; they are then named on stderr.
+    // from being saved, if anything; they are then named on stderr. Throws StartRefused once an asset has
+    // turned out missing or broken, after saving as on leaving.
     SaveTrouble run();
 
 private:
@@ -36,11 +37,11 @@ private:
     std::filesystem::path assets;
     std::filesystem::path save;
     SqliteStore store;
+    DesktopDevice device;  // before the backends that report to it
     SdlGraphics graphics;
     TtfTypesetter typesetter;
     SdlAudio audio;
     SystemClock clock;
-    DesktopDevice device;
     BuiltInAdKit ads;
     BuiltInReviewKit review;
     engine::Engine engine;

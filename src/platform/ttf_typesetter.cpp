@@ -23,7 +23,8 @@ struct TtfTypesetter::Face {
     int pixelSize = kMeasuringSize;
 };
 
-TtfTypesetter::TtfTypesetter(std::filesystem::path assets) : assets(std::move(assets)) {
+TtfTypesetter::TtfTypesetter(std::filesystem::path assets, engine::Device& device)
+    : assets(std::move(assets)), device(device) {
     TTF_Init();
 }
 
@@ -36,11 +37,16 @@ TtfTypesetter::Face* TtfTypesetter::face(const std::string& font, int pixelSize)
     std::unique_ptr<Face>& face = faces[font];
     if (!face) {
         face = std::make_unique<Face>();
-        std::ifstream file(assets / (font.ends_with(".ttf") ? font : kSystemFont), std::ios::binary);
+        const std::string asset = font.ends_with(".ttf") ? font : kSystemFont;
+        std::ifstream file(assets / asset, std::ios::binary);
         face->bytes.assign(std::istreambuf_iterator<char>(file), {});
         SDL_RWops* source = SDL_RWFromConstMem(face->bytes.data(), static_cast<int>(face->bytes.size()));
         if (source) face->font.reset(TTF_OpenFontRW(source, 1, kMeasuringSize));
-        if (face->font) TTF_SetFontHinting(face->font.get(), TTF_HINTING_NONE);
+        if (face->font) {
+            TTF_SetFontHinting(face->font.get(), TTF_HINTING_NONE);
+        } else {
+            device.reportMissing(asset);
+        }
     }
     if (!face->font || pixelSize < 1) return nullptr;
     if (std::exchange(face->pixelSize, pixelSize) != pixelSize) TTF_SetFontSize(face->font.get(), pixelSize);

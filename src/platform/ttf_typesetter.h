@@ -3,13 +3,15 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/backend/device.h"
 #include "engine/backend/typesetter.h"
 
 namespace platform {
 
+// A font that cannot be read is reported to the device, and sets no text.
 class TtfTypesetter : public engine::Typesetter {
 public:
-    explicit TtfTypesetter(std::filesystem::path assets);
+    TtfTypesetter(std::filesystem::path assets, engine::Device& device);
     ~TtfTypesetter() override;
 
     engine::FontMetrics metrics(const std::string& font) override;
@@ -23,6 +25,7 @@ private:
     Face* face(const std::string& font, int pixelSize);
 
     std::filesystem::path assets;
+    engine::Device& device;
     std::map<std::string, std::unique_ptr<Face>> faces;
 };
 

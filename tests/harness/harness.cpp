@@ -18,7 +18,7 @@ Harness::Harness(const Setup& setup)
       audio(setup.assets, device),
       graphics(setup.assets, setup.screen),
       setup(setup),
-      typesetter(setup.assets),
+      typesetter(setup.assets, device),
       review(setup.storeAddress) {
     clock.seconds = setup.time;
     device.languageCode = setup.language;

@@ -32,16 +32,29 @@ TEST(Desktop, ATruncatedPictureNeverReachesTheDecoder) {
     }
 }
 
-TEST(Desktop, AnAssetsFolderIsWholeWhenItHoldsEveryFileTheBakerListed) {
+TEST(Desktop, AnAssetsFolderIsWholeWhenItHoldsEveryFileTheBakerListedAtItsSize) {
     EXPECT_TRUE(platform::holdsEveryAsset(platform::assetsFolder()));
     const harness::TemporaryFolder folder;
     EXPECT_FALSE(platform::holdsEveryAsset(folder.path)) << "empty";
+    const std::filesystem::path done = folder.path / "UI/Done.png";
     std::filesystem::create_directory(folder.path / "UI");
-    art::writeFile(folder.path / "UI/Back.png", "");
-    art::writeFile(folder.path / "assets.list", "UI/Back.png\nUI/Done.png\n");
+    art::writeFile(folder.path / "UI/Back.png", "back");
+    art::writeFile(folder.path / "assets.list", "4 UI/Back.png\n4 UI/Done.png\n");
     EXPECT_FALSE(platform::holdsEveryAsset(folder.path)) << "one missing";
-    art::writeFile(folder.path / "UI/Done.png", "");
+    for (const std::string bytes : {"do", "", "done!"}) {
+        art::writeFile(done, bytes);
+        EXPECT_FALSE(platform::holdsEveryAsset(folder.path)) << "one of " << bytes.size() << " bytes";
+    }
+    art::writeFile(done, "done");
     EXPECT_TRUE(platform::holdsEveryAsset(folder.path));
+
+    // As an install links a font to the system's, which may be a newer version of it.
+    std::filesystem::remove(done);
+    std::filesystem::create_symlink(folder.path / "newer", done);
+    art::writeFile(folder.path / "newer", "done again");
+    EXPECT_TRUE(platform::holdsEveryAsset(folder.path)) << "linked";
+    art::writeFile(folder.path / "newer", "");
+    EXPECT_FALSE(platform::holdsEveryAsset(folder.path)) << "linked to an empty file";
 }
 
 TEST(Desktop, LanguageAndSaveFileFollowTheEnvironment) {

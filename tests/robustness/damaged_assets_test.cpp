@@ -67,11 +67,13 @@ TEST(DamagedAssets, EveryScreenRunsOnTheRealBackends) {
     forEachSeed(2, [](Dice& dice) {
         const DamagedAssets assets(dice, dice.pick({1, 3}));
         {
+            // Told of what does not decode, which the game goes on without.
+            harness::FakeDevice reports(assets.path);
             // Small, because every frame is painted in software.
-            platform::SdlGraphics graphics(assets.path, mivu::kDesignSize, engine::Size{96, 142});
+            platform::SdlGraphics graphics(assets.path, reports, mivu::kDesignSize, engine::Size{96, 142});
             graphics.openWindow("Mivu", {});
             SDL_RenderSetVSync(graphics.sdlRenderer(), 0);  // or the test would run in real time
-            platform::SdlAudio audio(assets.path);
+            platform::SdlAudio audio(assets.path, reports);
             playEveryScreen({.graphics = &graphics, .audio = &audio, .assets = assets.path}, dice, 1);
             for (const fs::path& file : art::listSources(assets.path / "Audio", ".mp3")) {
                 audio.playEffect("Audio" / file);

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "baker/sources.h"
 #include "harness/game.h"
 #include "harness/save_lock.h"
 #include "home/tutorial/tutorial.h"
@@ -395,6 +396,73 @@ TEST_F(RealProgram, SaysOnTheMainMenuThatADamagedSaveWasSetAside) {
     EXPECT_THAT(game.output(), testing::HasSubstr("damaged"));
     std::ifstream aside(save.string() + ".damaged");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), damaged);
+}
+
+// A damaged file among the assets, as a broken download or a failing disk leaves it, is refused in the
+// window of missing files: at the start when its size gives it away, else as soon as the game reads it.
+TEST_F(RealProgram, RefusesDamagedAssetsInAMessageWindowAndExits1) {
+    const auto cutShort = [](const std::string& bytes) { return bytes.substr(0, 100); };
+    const auto emptied = [](const std::string&) { return std::string(); };
+    const auto zeroed = [](const std::string& bytes) { return std::string(bytes.size(), '\0'); };
+    // Only pixels, so that the picture is measured as whole and fails only as it is decoded.
+    const auto pixelsZeroed = [](std::string bytes) {
+        constexpr size_t kZeroed = 64;
+        std::fill_n(bytes.begin() + std::ptrdiff_t(bytes.find("IDAT") + 4), kZeroed, '\0');
+        return bytes;
+    };
+    struct Damage {
+        std::vector<fs::path> files;
+        std::function<std::string(const std::string&)> harm;
+        std::string said;                   // on stderr
+        std::vector<std::string> settings;  // beyond the display
+        bool readAfterPlay = false;         // only on the screen that Play opens
+    };
+    const std::string atStart = "no complete assets folder in ";
+    const std::string whilePlaying = "missing or broken among the assets: ";
+    const Damage damages[] = {
+        {{"UI/MainMenu/MainMenuBackground.png", "UI/MainMenu/PlayButton.png"}, cutShort, atStart, {}},
+        {{"Fonts/System.ttf"}, emptied, atStart, {}},
+        {{"UI/MainMenu/PlayButton.png"}, pixelsZeroed, whilePlaying + "UI/MainMenu/PlayButton.png", {}},
+        {{"Audio/Click.mp3"}, zeroed, whilePlaying + "Audio/Click.mp3", {"SDL_AUDIODRIVER=dummy"}},
+        {{"Fonts/Cooper.ttf"}, zeroed, whilePlaying + "Fonts/Cooper.ttf", {}, true},
+        {{"Child/Face.plist"}, zeroed, whilePlaying + "Child/Face.plist", {}, true},
+    };
+    const fs::path build = platform::assetsFolder().parent_path();
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.files.front().string());
+        // The program beside its assets, the damaged ones copied and the rest linked.
+        const harness::TemporaryFolder copy;
+        fs::copy(build / "mivu", copy.path);
+        fs::create_directory(copy.path / "assets");
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(build / "assets")) {
+            const fs::path into = copy.path / "assets" / entry.path().lexically_relative(build / "assets");
+            if (entry.is_directory()) {
+                fs::create_directory(into);
+            } else {
+                fs::create_symlink(entry.path(), into);
+            }
+        }
+        for (const fs::path& file : damage.files) {
+            fs::remove(copy.path / "assets" / file);
+            art::writeFile(copy.path / "assets" / file,
+                           damage.harm(art::readSource(build / "assets" / file)));
+        }
+        std::vector<std::string> settings = damage.settings;
+        settings.push_back(onDisplay);
+        Process game = start(settings, {}, copy.path / "mivu");
+        if (damage.readAfterPlay) {
+            display.awaitWindow();
+            awaitTwinsPicture("the main menu");
+            click("PlayButton.png");
+            twin.restart();
+            expected.clear();
+        }
+        // Written once the game's own window has gone, if it had one.
+        const std::string line = "mivu: " + damage.said;
+        harness::await(line, [&] { return game.output().find(line) != std::string::npos; });
+        display.closeWindow(display.awaitMessageWindow());
+        EXPECT_EQ(game.exitCode(), 1);
+    }
 }
 
 // Another program holds the save while the player changes something and closes the game. While it keeps

@@ -94,8 +94,9 @@ protected:
     harness::VirtualDisplay display{folder.path};
     const int onDisplay = setenv("DISPLAY", display.name().c_str(), 1);
     const platform::FrameKeeping keeping;
-    platform::SdlGraphics graphics{platform::assetsFolder(), harness::kDesignScreen, harness::kPhoneScreen,
-                                   keeping};
+    platform::DesktopDevice device{platform::assetsFolder()};
+    platform::SdlGraphics graphics{platform::assetsFolder(), device, harness::kDesignScreen,
+                                   harness::kPhoneScreen, keeping};
 };
 
 // Keeping the frame in the window itself, which the virtual display's buffers allow, or in a texture, as
@@ -256,7 +257,7 @@ TEST_F(WindowDrawing, TheSoftwareRendererDrawsEveryChangedFrameWhole) {
 // its top cuts it at a whole pixel.
 TEST_F(WindowDrawing, APictureLooksTheSameFilteredOrNotWhereverItLands) {
     {
-        platform::SdlGraphics window{platform::assetsFolder(), harness::kDesignScreen,
+        platform::SdlGraphics window{platform::assetsFolder(), device, harness::kDesignScreen,
                                      harness::kDesignScreen};
         harness::EmptyStage stage({.screen = harness::kDesignScreen, .graphics = &window});
         window.openWindow("Mivu", {});

@@ -16,7 +16,8 @@ public:
     virtual void showKeyboard(bool shown) = 0;
 
     virtual std::optional<std::string> readAsset(const std::string& asset) = 0;
-    // The game goes on without a picture, sheet or frame that it cannot find; this is who gets to know.
+    // The game goes on without a picture, sheet, frame, sound or font that it cannot find or read; this is
+    // who gets to know, and decides what follows.
     virtual void reportMissing(const std::string& name) = 0;
 };
 
