@@ -300,8 +300,8 @@ TEST_F(WindowDrawing, APictureLooksTheSameFilteredOrNotWhereverItLands) {
 // was asked to swap by copying.
 class FailingGlWindows : public platform::SdlGraphics {
 public:
-    explicit FailingGlWindows(size_t failing)
-        : SdlGraphics(platform::assetsFolder(), harness::kDesignScreen, harness::kPhoneScreen),
+    FailingGlWindows(engine::Device& device, size_t failing)
+        : SdlGraphics(platform::assetsFolder(), device, harness::kDesignScreen, harness::kPhoneScreen),
           failing(failing) {}
 
     std::vector<bool> copyingAsked;
@@ -328,7 +328,7 @@ TEST_F(WindowDrawing, AFailedGlWindowIsMadeAgainWithoutCopyingAndThenInSoftware)
                  {"every GL window fails", 2, "software"}};
     for (const auto& [what, failing, renderer] : cases) {
         SCOPED_TRACE(what);
-        FailingGlWindows window(failing);
+        FailingGlWindows window(device, failing);
         window.openWindow("Mivu", {});
         EXPECT_EQ(window.copyingAsked, (std::vector{true, false}));
         SDL_RendererInfo info{};
