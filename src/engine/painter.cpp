@@ -64,9 +64,12 @@ void DrawList::dropHidden(const PixelRect& screen, bool drawsPartsExactly) {
             const PixelRect bounds = boundsOf(quad);
             const PixelRect drawable = drawableArea(quad, screen);
             pieces.assign(1, bounds);
-            for (const PixelRect& hider : hiders) carve(pieces, hider, worthSplitting, kMostPieces);
+            // Cutting leaves every piece within the bounds, so a hider outside them would cut nothing.
+            for (const PixelRect& hider : hiders) {
+                if (hider.overlaps(bounds)) carve(pieces, hider, worthSplitting, kMostPieces);
+            }
             for (const PixelRect& piece : pieces) {
-                if (intersection(piece, drawable).isEmpty()) continue;
+                if (!piece.overlaps(drawable)) continue;
                 Quad& part = shown.emplace_back(quad);
                 if (piece != bounds) narrowTo(part, piece);
             }

@@ -47,12 +47,6 @@ double areaOf(const Polygon& polygon) {
 
 }  // namespace
 
-PixelRect intersection(const PixelRect& first, const PixelRect& second) {
-    const PixelRect shared{std::max(first.left, second.left), std::max(first.top, second.top),
-                           std::min(first.right, second.right), std::min(first.bottom, second.bottom)};
-    return shared.isEmpty() ? PixelRect{} : shared;
-}
-
 PixelRect pixelRect(const Rect& upright) {
     return {upright.left(), upright.origin.y, upright.right(), upright.origin.y + upright.size.height};
 }
@@ -188,7 +182,7 @@ PixelRect remainder(const PixelRect& shown, const PixelRect& hidden) {
 void carve(std::vector<PixelRect>& pieces, const PixelRect& hider, float worthSplitting, size_t mostPieces) {
     for (size_t index = 0; index < pieces.size();) {
         const PixelRect piece = pieces[index];
-        if (intersection(piece, hider).isEmpty()) {
+        if (!piece.overlaps(hider)) {
             ++index;
             continue;
         }
@@ -322,7 +316,7 @@ double coveredPixels(std::span<const Quad> quads, const PixelRect& screen, std::
     for (const PixelBox& box : within) {
         for (Quad quad : quads) {
             quad.clip = intersection(drawableArea(quad, screen), rectOf(box));
-            if (!intersection(boundsOf(quad), *quad.clip).isEmpty()) covered += coveredPixels(quad, screen);
+            if (boundsOf(quad).overlaps(*quad.clip)) covered += coveredPixels(quad, screen);
         }
     }
     return covered;

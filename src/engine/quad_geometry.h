@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -12,7 +13,12 @@ PixelRect drawableArea(const Quad& quad, const PixelRect& screen);
 // The upright box around the quad's corners.
 PixelRect boundsOf(const Quad& quad);
 // Rectangles that share no area give one of no size.
-PixelRect intersection(const PixelRect& first, const PixelRect& second);
+// Inline, as cutting what is hidden away calls it for every piece against every box that hides.
+inline PixelRect intersection(const PixelRect& first, const PixelRect& second) {
+    const PixelRect shared{std::max(first.left, second.left), std::max(first.top, second.top),
+                           std::min(first.right, second.right), std::min(first.bottom, second.bottom)};
+    return shared.isEmpty() ? PixelRect{} : shared;
+}
 Rect intersection(const Rect& first, const Rect& second);
 bool isEmpty(const Rect& area);
 // The box that `Transform::apply` gives around a rectangle turned into pixels, whose origin is its top left.

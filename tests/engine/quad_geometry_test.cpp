@@ -17,6 +17,29 @@ Quad plain(const PixelRect& area, Colour colour = kWhite) {
         kNoTexture, {Vec2{left, top}, Vec2{right, top}, Vec2{right, bottom}, Vec2{left, bottom}}, {}, colour};
 }
 
+// Cutting skips every box that shares no area with a quad, so the two tests must agree.
+TEST(QuadGeometry, RectanglesThatOnlyTouchShareNothing) {
+    const struct {
+        const char* what;
+        PixelRect other;
+        bool shared;
+    } cases[] = {
+        {"apart", {150, 0, 200, 50}, false},
+        {"touching at the right", {100, 0, 200, 100}, false},
+        {"touching at the bottom", {0, 100, 100, 200}, false},
+        {"touching at a corner", {100, 100, 200, 200}, false},
+        {"a hair over the left", {-50, 40, 0.5, 60}, true},
+        {"within", {40, 40, 60, 60}, true},
+        {"around", {-10, -10, 110, 110}, true},
+        {"of no size, inside", {50, 50, 50, 60}, false},
+    };
+    for (const auto& [what, other, shared] : cases) {
+        EXPECT_EQ(kSquare.overlaps(other), shared) << what;
+        EXPECT_EQ(other.overlaps(kSquare), shared) << what;
+        EXPECT_EQ(!intersection(kSquare, other).isEmpty(), shared) << what;
+    }
+}
+
 TEST(QuadGeometry, ARemainderIsWhatABandAcrossLeaves) {
     const struct {
         const char* what;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -32,6 +33,11 @@ struct PixelArea {
     // The border counts as inside.
     constexpr bool contains(const PixelArea& other) const {
         return other.left >= left && other.right <= right && other.top >= top && other.bottom <= bottom;
+    }
+    // Whether the two share any area: a border alone is not shared.
+    constexpr bool overlaps(const PixelArea& other) const {
+        return std::max(left, other.left) < std::min(right, other.right) &&
+               std::max(top, other.top) < std::min(bottom, other.bottom);
     }
     bool operator==(const PixelArea&) const = default;
 };
