@@ -1,6 +1,6 @@
 # cmake "-DPACKAGES=<deb>;<deb>" -DBINARY_DIR=<build> -DDATE_FILE=<file> -DCPACK=<cpack> -P MakePackage.cmake:
 # makes the Debian packages with CPack, every file dated as the file says, leaves no staging folder behind, and
-# keeps them only if lintian passes both.
+# keeps them only if every part of them carries that date and lintian passes both.
 list(GET PACKAGES 0 first)
 get_filename_component(folder ${first} DIRECTORY)
 file(REMOVE_RECURSE ${folder})
