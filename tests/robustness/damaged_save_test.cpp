@@ -105,6 +105,7 @@ TEST(DamagedSave, IsSaidOnTheMainMenuOfTheNewGame) {
             game.step();
             ASSERT_TRUE(game.screen<mivu::MainMenu>());
             EXPECT_THAT(game.texts(), testing::Contains(testing::HasSubstr(words)));
+            EXPECT_TRUE(art::readSource(file + ".damaged") == bytes);
 
             game.tap("UI/MainMenu/SoundOn.png");
             game.wait(0.5);
