@@ -152,8 +152,11 @@ TEST_F(Sqlite, ADamagedFileIsSetAsideWithItsBytes) {
         EXPECT_TRUE(store.load().empty());
         EXPECT_EQ(store.keptAside(), engine::KeptAside::Save);
         EXPECT_TRUE(store.commit({{"new", 1}}));
-        ASSERT_EQ(reports.size(), 1U);
-        EXPECT_EQ(art::readSource(reports[0].substr(reports[0].find('/'))), bytes);
+        // On to the next row, whichever fails.
+        EXPECT_THAT(reports, testing::ElementsAre(testing::HasSubstr("damaged")));
+        if (store.keptAside() == engine::KeptAside::Save && reports.size() == 1) {
+            EXPECT_TRUE(bytesNamed(reports[0]) == bytes);
+        }
     }
     EXPECT_EQ(art::readSource(file.string() + ".damaged"), damaged[0].bytes);
 }
