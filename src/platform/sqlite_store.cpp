@@ -107,14 +107,15 @@ int checkTables(sqlite3* database, bool& none) {
     if (const int result = prepare(database, "SELECT type, name, tbl_name, sql FROM sqlite_schema", objects))
         return result;
     const std::string ours = "CREATE TABLE " + std::string(kTable);
-    int count = 0;
+    none = true;
     int result = SQLITE_OK;
+    // SQLite itself refuses a file that lists the same table twice.
     while ((result = sqlite3_step(objects.get())) == SQLITE_ROW) {
-        if (++count > 1 || textOf(objects, 0) != "table" || textOf(objects, 1) != "settings" ||
+        if (textOf(objects, 0) != "table" || textOf(objects, 1) != "settings" ||
             textOf(objects, 2) != "settings" || textOf(objects, 3) != ours)
             return SQLITE_CORRUPT;
+        none = false;
     }
-    none = count == 0;
     return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 

@@ -266,6 +266,27 @@ TEST_F(Sqlite, ASaveOpensWithEveryCommitOfItsOwnLogAndNoneOfAnotherLog) {
     }
 }
 
+// Its file then holds no table at all, which is the game's and no other program's.
+TEST_F(Sqlite, AGameKilledInItsVeryFirstCommitStartsAgainWithNothingSetAside) {
+    std::pair<std::string, std::string> killed;
+    {
+        SqliteStore store = open();
+        store.load();
+        ASSERT_TRUE(store.commit({{"MS1", 500}}));
+        killed = onDisk();
+    }
+    killed.second.resize(killed.second.size() / 2);
+    putBack(killed);
+    {
+        SqliteStore store = open();
+        EXPECT_TRUE(store.load().empty());
+        EXPECT_EQ(store.keptAside(), engine::KeptAside::Nothing);
+        EXPECT_TRUE(store.commit({{"MS1", 400}}));
+    }
+    EXPECT_EQ(open().load(), (SettingValues{{"MS1", 400}}));
+    EXPECT_TRUE(reports.empty()) << reports[0];
+}
+
 TEST_F(Sqlite, EveryCommitIsSyncedToDiskOnceOrTwice) {
     const harness::SqliteCalls counter;
     SqliteStore store = open();
