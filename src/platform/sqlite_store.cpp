@@ -75,8 +75,8 @@ int queryNumber(sqlite3* database, const char* sql, int32_t& number) {
     return result;
 }
 
-// A plain error from our own fixed SQL means that the file's tables are not ours, and a value too long for
-// the game to have written it, that the file is not the game's.
+// A plain error from our own fixed SQL means that the file's tables are not ours; a value longer than the
+// game ever writes, that the file is not the game's.
 bool meansDamage(int result) {
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR ||
            result == SQLITE_TOOBIG;
