@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "platform/complain.h"
@@ -21,6 +22,13 @@ namespace platform {
 namespace {
 
 using Statement = Handle<sqlite3_stmt, sqlite3_finalize>;
+
+// Switching off triggers and views needs SQLite 3.35.
+static_assert(SQLITE_VERSION_NUMBER >= 3035000, "SQLite is older than 3.35");
+
+// The one table of a save, as `write` makes it. SQLite keeps the statement that made it in the file, without
+// its `IF NOT EXISTS`.
+constexpr std::string_view kTable = "settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
 // Reading may meet another program's commit or checkpoint for a moment. Only the start waits for that; a
 // commit never waits, and is tried again later.
@@ -67,9 +75,48 @@ int queryNumber(sqlite3* database, const char* sql, int32_t& number) {
     return result;
 }
 
-// A plain error from our own fixed SQL means that the file's tables are not ours.
+// A plain error from our own fixed SQL means that the file's tables are not ours; a value longer than the
+// game ever writes, that the file is not the game's.
 bool meansDamage(int result) {
-    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR ||
+           result == SQLITE_TOOBIG;
+}
+
+// As SQLite advises for a file that another program may have written. Nothing that the file holds can run:
+// the game has no trigger or view, nor a function or virtual table in its table. Ordinary SQL cannot damage
+// the file, a damaged page is found as it is read, where a page mapped into memory would be trusted, and
+// no value can take a billion bytes.
+int guard(sqlite3* database) {
+    const std::pair<int, int> options[] = {{SQLITE_DBCONFIG_DEFENSIVE, 1},
+                                           {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+                                           {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
+                                           {SQLITE_DBCONFIG_ENABLE_VIEW, 0}};
+    // Refused only by a library older than the one the game was built with: no fault of the file's.
+    for (const auto& [option, value] : options) {
+        if (sqlite3_db_config(database, option, value, nullptr) != SQLITE_OK) return SQLITE_MISUSE;
+    }
+    sqlite3_limit(database, SQLITE_LIMIT_LENGTH, kLongestSavedValue);
+    return sqlite3_exec(database, "PRAGMA cell_size_check = ON; PRAGMA mmap_size = 0", nullptr, nullptr,
+                        nullptr);
+}
+
+// The file must hold the game's table and nothing else (no trigger, view, index or other table, nor another
+// form of that one), or nothing at all. Only SQLite's own list of what the file holds is read.
+int checkTables(sqlite3* database, bool& none) {
+    Statement objects;
+    if (const int result = prepare(database, "SELECT type, name, tbl_name, sql FROM sqlite_schema", objects))
+        return result;
+    const std::string ours = "CREATE TABLE " + std::string(kTable);
+    none = true;
+    int result = SQLITE_OK;
+    // SQLite itself refuses a file that lists the same table twice.
+    while ((result = sqlite3_step(objects.get())) == SQLITE_ROW) {
+        if (textOf(objects, 0) != "table" || textOf(objects, 1) != "settings" ||
+            textOf(objects, 2) != "settings" || textOf(objects, 3) != ours)
+            return SQLITE_CORRUPT;
+        none = false;
+    }
+    return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
 // The save's number as the file itself holds it, whatever a log beside it says. Read through SQLite's own
@@ -193,7 +240,9 @@ int SqliteStore::open() {
     // Replaces SQLite's automatic checkpoint, which would cost a commit two more syncs.
     sqlite3_wal_hook(database, countLog, &logPages);
     // The locking stays SQLite's usual, so that a backup can read the save, log and all, while the game runs.
-    return SQLITE_OK;
+    const int guarded = guard(database);
+    if (guarded != SQLITE_OK) close();
+    return guarded;
 }
 
 // Where the folder cannot be written to. SQLite reads a log only beside its index, which it cannot make
@@ -203,7 +252,11 @@ int SqliteStore::openToRead() {
     std::error_code error;
     const bool logThere = fs::file_size(log, error) > 0 && !error;
     const std::string uri = uriOf(file) + (logThere ? "?mode=ro" : "?immutable=1");
-    return sqlite3_open_v2(uri.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    if (const int result = sqlite3_open_v2(uri.c_str(), &database, flags, nullptr)) return result;
+    const int guarded = guard(database);
+    if (guarded != SQLITE_OK) close();
+    return guarded;
 }
 
 // Also rolls back a transaction that is still open.
@@ -225,6 +278,10 @@ int SqliteStore::read(engine::SettingValues& values) {
 }
 
 int SqliteStore::readOpened(engine::SettingValues& values) {
+    // Before the integrity check, which works out whatever constraints and indexed expressions the file's
+    // tables declare: they must be the game's, which has none.
+    bool noTable = false;
+    if (const int result = checkTables(database, noTable)) return result;
     std::string answer;
     if (const int result = queryText(database, "PRAGMA integrity_check(1)", answer)) return result;
     if (answer != "ok") return SQLITE_CORRUPT;
@@ -239,8 +296,7 @@ int SqliteStore::readOpened(engine::SettingValues& values) {
     if (!readOnly && sqlite3_db_readonly(database, "main") == 1 && access(file.c_str(), W_OK) == 0)
         return SQLITE_CORRUPT;
     // A process that died in its very first commit leaves a sound file with no table.
-    if (const int result = queryText(database, "SELECT name FROM sqlite_schema", answer)) return result;
-    if (answer.empty()) return SQLITE_OK;
+    if (noTable) return SQLITE_OK;
 
     Statement rows;
     if (const int result = prepare(database, "SELECT key, value FROM settings", rows)) return result;
@@ -375,9 +431,8 @@ int SqliteStore::write(const engine::SettingValues& changes) {
     // Every commit writes page 1 with the save's number, so a log with none of it cannot pass for this one's.
     // One that folds stamps the file anew, as every fold does.
     const int32_t stamp = fold ? nextNumber(numberInFile(database)) : number;
-    const std::string begin =
-        "BEGIN IMMEDIATE; PRAGMA user_version = " + std::to_string(stamp) +
-        "; CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+    const std::string begin = "BEGIN IMMEDIATE; PRAGMA user_version = " + std::to_string(stamp) +
+                              "; CREATE TABLE IF NOT EXISTS " + std::string(kTable);
     if (const int result = execute(begin.c_str())) return result;
     Statement put;
     if (const int result = prepare(database, "INSERT OR REPLACE INTO settings VALUES (?, ?)", put))

@@ -10,6 +10,10 @@ struct sqlite3;
 
 namespace platform {
 
+// The longest text or blob that a save may hold in one value, far longer than any the game writes. A file
+// with a longer one is another program's, and taken for damaged.
+constexpr int kLongestSavedValue = 8 << 20;
+
 // The settings as the table settings(key, value) of an SQLite file, with its write-ahead log beside it.
 class SqliteStore : public engine::Store {
 public:
@@ -22,7 +26,8 @@ public:
     // Folds the log into the file, so that the file alone holds the save.
     ~SqliteStore() override;
 
-    // A damaged file is renamed aside with its log; a log of another save, or older than the file, alone.
+    // A damaged file is renamed aside with its log; a log of another save, or older than the file, alone. A
+    // file with anything in it besides the game's own table counts as damaged.
     // Throws when a file may be there but cannot be read or moved: a new game would then be saved over it.
     // A folder that cannot be written to is read as it is.
     engine::SettingValues load() override;

@@ -152,10 +152,61 @@ TEST_F(Sqlite, ADamagedFileIsSetAsideWithItsBytes) {
         EXPECT_TRUE(store.load().empty());
         EXPECT_EQ(store.keptAside(), engine::KeptAside::Save);
         EXPECT_TRUE(store.commit({{"new", 1}}));
-        ASSERT_EQ(reports.size(), 1U);
-        EXPECT_EQ(art::readSource(reports[0].substr(reports[0].find('/'))), bytes);
+        // On to the next row, whichever fails.
+        EXPECT_THAT(reports, testing::ElementsAre(testing::HasSubstr("damaged")));
+        if (store.keptAside() == engine::KeptAside::Save && reports.size() == 1) {
+            EXPECT_TRUE(bytesNamed(reports[0]) == bytes);
+        }
     }
     EXPECT_EQ(art::readSource(file.string() + ".damaged"), damaged[0].bytes);
+}
+
+// The first column of the first row that `sql` finds in a file left as it is, with no log beside it.
+std::string firstIn(const std::filesystem::path& path, const char* sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(("file:" + path.string() + "?immutable=1").c_str(), &database,
+                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    sqlite3_stmt* query = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(database, sql, -1, &query, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    std::string text = "no row";
+    if (sqlite3_step(query) == SQLITE_ROW) {
+        const auto* found = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+        text = found ? found : "null";
+    }
+    sqlite3_finalize(query);
+    sqlite3_close(database);
+    return text;
+}
+
+// Another program's trigger that would forget the child's name at every save, and note that it ran, whether
+// it was in the file when the game started or put there while the game played: it never runs. Such a file
+// is set aside at the start, and the new game keeps the name.
+TEST_F(Sqlite, ATriggerOfAnotherProgramsNeverRuns) {
+    const char* trigger =
+        "CREATE TABLE ran(key); "
+        "CREATE TRIGGER forget AFTER INSERT ON settings "
+        "BEGIN INSERT INTO ran VALUES (new.key); DELETE FROM settings WHERE key = 'N'; END";
+    const SettingValues named{{"N", "Маша"}, {"MS1", 500}};
+    const SettingValues renamed{{"N", "Даша"}, {"MS1", 400}};
+    for (const bool whilePlaying : {false, true}) {
+        SCOPED_TRACE(whilePlaying ? "put there while the game plays" : "in the file at the start");
+        std::filesystem::remove_all(file.parent_path());
+        open().commit(named);
+        if (!whilePlaying) sqliteFile(file, trigger);
+        {
+            SqliteStore store = open();
+            store.load();
+            if (whilePlaying) sqliteFile(file, trigger);
+            EXPECT_TRUE(store.commit(renamed));
+        }
+        SqliteStore store = open();
+        EXPECT_EQ(store.load(), whilePlaying ? SettingValues{} : renamed);
+        EXPECT_EQ(store.keptAside(), whilePlaying ? engine::KeptAside::Save : engine::KeptAside::Nothing);
+        const std::filesystem::path aside = file.string() + ".damaged";
+        EXPECT_EQ(firstIn(aside, "SELECT value FROM settings WHERE key = 'N'"),
+                  whilePlaying ? "Даша" : "Маша");
+        EXPECT_EQ(firstIn(aside, "SELECT count(*) FROM ran"), "0");
+    }
 }
 
 // A killed game leaves its last commits in the log. Whatever else lies there instead, the file's own
@@ -213,6 +264,27 @@ TEST_F(Sqlite, ASaveOpensWithEveryCommitOfItsOwnLogAndNoneOfAnotherLog) {
             EXPECT_TRUE(reports.empty()) << reports[0];
         }
     }
+}
+
+// Its file then holds no table at all, which is the game's and no other program's.
+TEST_F(Sqlite, AGameKilledInItsVeryFirstCommitStartsAgainWithNothingSetAside) {
+    std::pair<std::string, std::string> killed;
+    {
+        SqliteStore store = open();
+        store.load();
+        ASSERT_TRUE(store.commit({{"MS1", 500}}));
+        killed = onDisk();
+    }
+    killed.second.resize(killed.second.size() / 2);
+    putBack(killed);
+    {
+        SqliteStore store = open();
+        EXPECT_TRUE(store.load().empty());
+        EXPECT_EQ(store.keptAside(), engine::KeptAside::Nothing);
+        EXPECT_TRUE(store.commit({{"MS1", 400}}));
+    }
+    EXPECT_EQ(open().load(), (SettingValues{{"MS1", 400}}));
+    EXPECT_TRUE(reports.empty()) << reports[0];
 }
 
 TEST_F(Sqlite, EveryCommitIsSyncedToDiskOnceOrTwice) {

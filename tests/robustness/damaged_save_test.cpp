@@ -72,7 +72,8 @@ TEST(DamagedSave, ABrokenFileIsReadOrKeptAsideAndTheGameSavesAgain) {
         SqliteStore store(file, [&](const std::string& line) { reports.push_back(line); });
         if (store.load().empty() && !bytes.empty()) {
             EXPECT_THAT(reports, testing::ElementsAre(testing::HasSubstr("damaged")));
-            EXPECT_TRUE(art::readSource(file + ".damaged") == bytes);
+            EXPECT_TRUE(std::filesystem::exists(file + ".damaged") &&
+                        art::readSource(file + ".damaged") == bytes);
         }
         Game game({.gold = 1234}, {.store = &store});
         game.open(mivu::Screen::Garden);
@@ -103,8 +104,14 @@ TEST(DamagedSave, IsSaidOnTheMainMenuOfTheNewGame) {
             SqliteStore store(file, [](const std::string&) {});
             Game game({.children = 0}, {.language = language, .store = &store});
             game.step();
-            ASSERT_TRUE(game.screen<mivu::MainMenu>());
+            // On to the next row, whichever fails.
+            if (!game.screen<mivu::MainMenu>()) {
+                ADD_FAILURE() << "not on the main menu";
+                continue;
+            }
             EXPECT_THAT(game.texts(), testing::Contains(testing::HasSubstr(words)));
+            EXPECT_TRUE(std::filesystem::exists(file + ".damaged") &&
+                        art::readSource(file + ".damaged") == bytes);
 
             game.tap("UI/MainMenu/SoundOn.png");
             game.wait(0.5);
