@@ -12,6 +12,7 @@
 #include "engine/backend/asset_list.h"
 #include "platform/complain.h"
 #include "platform/handle.h"
+#include "platform/start_refused.h"
 
 namespace fs = std::filesystem;
 
@@ -121,7 +122,9 @@ fs::path saveFile() {
     fs::path data = environment("XDG_DATA_HOME");
     if (!data.is_absolute()) {
         const fs::path home = environment("HOME");
-        if (home.empty()) throw std::runtime_error("nowhere to save: neither XDG_DATA_HOME nor HOME is set");
+        if (home.empty())
+            throw StartRefused(Refusal::NoSaveFolder,
+                               "nowhere to save: neither XDG_DATA_HOME nor HOME is set");
         data = home / ".local/share";
     }
     return data / "mivu/save.db";

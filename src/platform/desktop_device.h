@@ -40,7 +40,8 @@ bool holdsEveryAsset(const std::filesystem::path& folder);
 // The player's language as the locale variables name it: "ru", "en" and so on.
 std::string playerLanguage();
 
-// $XDG_DATA_HOME/mivu/save.db, by default under ~/.local/share. Throws when there is no home folder either.
+// $XDG_DATA_HOME/mivu/save.db, by default under ~/.local/share. Throws StartRefused when there is no home
+// folder either.
 std::filesystem::path saveFile();
 
 }  // namespace platform

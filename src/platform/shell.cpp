@@ -78,7 +78,7 @@ SaveTrouble Shell::run() {
     engine.enterBackground();
     const SaveTrouble trouble = saveBeforeLeaving();
     if (device.missesAssets())
-        throw StartRefused(Refusal::MissingAssets,
+        throw StartRefused(Refusal::DamagedAssets,
                            "missing or broken among the assets: " + device.missingAssets());
     return trouble;
 }

@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "baker/sources.h"
 #include "harness/fakes.h"
 #include "platform/desktop_device.h"
 #include "platform/options.h"
 #include "platform/png_size.h"
+#include "platform/start_refused.h"
 
 namespace {
 
@@ -85,6 +86,12 @@ TEST(Desktop, LanguageAndSaveFileFollowTheEnvironment) {
     EXPECT_EQ(platform::saveFile(), "/home/kid/.local/share/mivu/save.db");
     setenv("XDG_DATA_HOME", "/data", 1);
     EXPECT_EQ(platform::saveFile(), "/data/mivu/save.db");
+    // Refused in words of its own, which say what is wrong.
+    setenv("XDG_DATA_HOME", "data", 1);
+    unsetenv("HOME");
+    EXPECT_THAT([] { platform::saveFile(); },
+                testing::Throws<platform::StartRefused>(
+                    testing::Field(&platform::StartRefused::why, platform::Refusal::NoSaveFolder)));
 }
 
 }  // namespace

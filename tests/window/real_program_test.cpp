@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <SDL.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "harness/save_lock.h"
 #include "home/tutorial/tutorial.h"
 #include "platform/png_size.h"
+#include "platform/refusal_window.h"
 #include "platform/saving_dialog.h"
 #include "platform/sqlite_store.h"
 #include "state/child_data.h"
@@ -50,11 +52,27 @@ double likeness(const Pixels& one, const Pixels& other) {
     return same * kStride / double(one.size());
 }
 
+// A message window is in the colours of the game's pop-up panels: the paper, the ink of the words, and the
+// paper's shade for its button.
+constexpr uint32_t kPaper = 0xFFF3D6;
+constexpr uint32_t kInk = 0x5A3A26;
+constexpr uint32_t kPaperShade = 0xECD3A0;
+
+size_t pixelsOf(uint32_t colour, const Pixels& window) {
+    constexpr uint32_t kColour = 0xFFFFFF;
+    return size_t(std::ranges::count_if(window, [&](uint32_t pixel) { return (pixel & kColour) == colour; }));
+}
+
 // The pixels of the words in a message window, which SDL draws in one colour and without smoothing.
 size_t wordPixels(const Pixels& window) {
-    constexpr uint32_t kColour = 0xFFFFFF;
-    constexpr uint32_t kWords = 0xD1CFCD;
-    return size_t(std::ranges::count_if(window, [](uint32_t pixel) { return (pixel & kColour) == kWords; }));
+    return pixelsOf(kInk, window);
+}
+
+// The words of a message window, on a line of stderr where no window can show them.
+std::string wordsLine(std::string_view words) {
+    std::string line = "mivu: " + std::string(words) + "\n";
+    std::replace(line.begin(), line.end() - 1, '\n', ' ');
+    return line;
 }
 
 // The processes that have this setting in their environment; none that has ended.
@@ -361,13 +379,32 @@ TEST_F(RealProgram, PlaysInSoftwareWhereNoGlDriverCanBeLoaded) {
     EXPECT_THAT(game.output(), testing::MatchesRegex("mivu: OpenGL cannot be used [^\n]*software\n"));
 }
 
+// Where no window can show, the words of the window follow on stderr.
 TEST_F(RealProgram, SaysInOneLineWhyItCannotStart) {
-    const auto expectRefusal = [](Process&& program, int code, const std::string& why) {
+    const auto expectRefusal = [](Process&& program, int code, const std::string& why,
+                                  std::string_view words = "") {
         EXPECT_EQ(program.exitCode(), code);
-        EXPECT_THAT(program.output(), testing::MatchesRegex("mivu: [^\n]*" + why + "[^\n]*\n"));
+        const std::string output = program.output();
+        const size_t firstLine = output.find('\n') + 1;
+        EXPECT_THAT(output.substr(0, firstLine), testing::MatchesRegex("mivu: [^\n]*" + why + "[^\n]*\n"));
+        EXPECT_EQ(output.substr(firstLine), words.empty() ? "" : wordsLine(words));
     };
+    const std::string_view noWindow = platform::refusalWords(platform::Refusal::NoRenderer, "en");
     expectRefusal(start({onDisplay}, {"--size", "big"}), 2, "WxH");
-    expectRefusal(start({"SDL_VIDEODRIVER=x11"}), 1, "no display");
+    expectRefusal(start({"SDL_VIDEODRIVER=x11"}), 1, "no display", noWindow);
+    expectRefusal(start({"LANG=ru_RU.UTF-8"}), 1, "no display",
+                  platform::refusalWords(platform::Refusal::NoRenderer, "ru"));
+    // A display that is named but not there is asked for twice, the second time by its own driver, whose
+    // reason SDL gives.
+    constexpr const char* kNoSuchDisplay = ":987";
+    const char* before = getenv("DISPLAY");
+    const std::string kept = before ? before : "";
+    setenv("DISPLAY", kNoSuchDisplay, 1);
+    SDL_VideoInit("x11");
+    const std::string reason = SDL_GetError();
+    before ? setenv("DISPLAY", kept.c_str(), 1) : unsetenv("DISPLAY");
+    expectRefusal(start({std::string("DISPLAY=") + kNoSuchDisplay}), 1,
+                  std::string("on the display ") + kNoSuchDisplay + ": " + reason, noWindow);
     // With no assets beside it, and with an empty folder of them where an install puts them.
     fs::create_directories(home.path / "bin");
     fs::create_directories(home.path / "share/games/mivu");
@@ -375,6 +412,20 @@ TEST_F(RealProgram, SaysInOneLineWhyItCannotStart) {
     Process alone = start({onDisplay}, {}, home.path / "bin/mivu");
     expectMessageWindow(alone, "assets folder in " + (home.path / "bin/assets").string() + ", " +
                                    (home.path / "share/games/mivu").string());
+    Process homeless = start({onDisplay, "XDG_DATA_HOME="});
+    expectMessageWindow(homeless, "nowhere to save");
+}
+
+// On a busy machine a display that is there may turn the game away as it starts: it asks once more, and
+// plays.
+TEST_F(RealProgram, StartsOnADisplayThatTurnedItAwayOnce) {
+    const harness::DisplayBusyAtFirst busy(display.name());
+    Process game = start({"DISPLAY=" + busy.name()});
+    display.awaitWindow();
+    EXPECT_EQ(busy.turnedAway(), 1);
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_EQ(game.output(), "");
 }
 
 // A save that cannot be read is set aside, and the new game's main menu says so, as the twin shows it.
@@ -556,7 +607,7 @@ TEST_F(RealProgram, SavesWhileHiddenWhatALockHeldBack) {
 }
 
 // Whatever ends the game ends the message window that says why it cannot start, and nothing of it is left
-// running. The words are there in either language.
+// running. The words are there in either language, in the game's colours.
 TEST_F(RealProgram, TheMessageWindowGoesWithTheGameAndShowsItsWords) {
     fs::create_directories(home.path / "bin");
     fs::copy(platform::assetsFolder().parent_path() / "mivu", home.path / "bin");
@@ -578,6 +629,9 @@ TEST_F(RealProgram, TheMessageWindowGoesWithTheGameAndShowsItsWords) {
             harness::await("about as many words as in English",
                            [&] { return wordPixels(display.pixels(message)) > englishWords / 2; });
         }
+        const Pixels shown = display.pixels(message);
+        EXPECT_GT(pixelsOf(kPaper, shown), shown.size() / 2) << "the paper";
+        EXPECT_GT(pixelsOf(kPaperShade, shown), 0U) << "the button";
         alone.signal(stop);
         alone.exitCode();
         expectNothingLeft();
