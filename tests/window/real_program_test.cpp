@@ -464,19 +464,24 @@ TEST_F(RealProgram, RefusesDamagedAssetsInAMessageWindowAndExits1) {
     struct Damage {
         std::vector<fs::path> files;
         std::function<std::string(const std::string&)> harm;
-        std::string said;                   // on stderr
+        std::vector<std::string> said;      // on stderr, one after the other
         std::vector<std::string> settings;  // beyond the display
         bool readAfterPlay = false;         // only on the screen that Play opens
     };
-    const std::string atStart = "no complete assets folder in ";
-    const std::string whilePlaying = "missing or broken among the assets: ";
+    // At the start, the line names each file after the folders searched.
+    const std::string atStart = "mivu: no complete assets folder in ";
+    const std::string lacking = " files, missing or cut short: ";
+    const std::string whilePlaying = "mivu: missing or broken among the assets: ";
     const Damage damages[] = {
-        {{"UI/MainMenu/MainMenuBackground.png", "UI/MainMenu/PlayButton.png"}, cutShort, atStart, {}},
-        {{"Fonts/System.ttf"}, emptied, atStart, {}},
-        {{"UI/MainMenu/PlayButton.png"}, pixelsZeroed, whilePlaying + "UI/MainMenu/PlayButton.png", {}},
-        {{"Audio/Click.mp3"}, zeroed, whilePlaying + "Audio/Click.mp3", {"SDL_AUDIODRIVER=dummy"}},
-        {{"Fonts/Cooper.ttf"}, zeroed, whilePlaying + "Fonts/Cooper.ttf", {}, true},
-        {{"Child/Face.plist"}, zeroed, whilePlaying + "Child/Face.plist", {}, true},
+        {{"UI/MainMenu/MainMenuBackground.png", "UI/MainMenu/PlayButton.png"},
+         cutShort,
+         {atStart, lacking + "UI/MainMenu/MainMenuBackground.png, UI/MainMenu/PlayButton.png;"},
+         {}},
+        {{"Fonts/System.ttf"}, emptied, {atStart, lacking + "Fonts/System.ttf;"}, {}},
+        {{"UI/MainMenu/PlayButton.png"}, pixelsZeroed, {whilePlaying + "UI/MainMenu/PlayButton.png"}, {}},
+        {{"Audio/Click.mp3"}, zeroed, {whilePlaying + "Audio/Click.mp3"}, {"SDL_AUDIODRIVER=dummy"}},
+        {{"Fonts/Cooper.ttf"}, zeroed, {whilePlaying + "Fonts/Cooper.ttf"}, {}, true},
+        {{"Child/Face.plist"}, zeroed, {whilePlaying + "Child/Face.plist"}, {}, true},
     };
     const fs::path build = platform::assetsFolder().parent_path();
     for (const Damage& damage : damages) {
@@ -509,8 +514,15 @@ TEST_F(RealProgram, RefusesDamagedAssetsInAMessageWindowAndExits1) {
             expected.clear();
         }
         // Written once the game's own window has gone, if it had one.
-        const std::string line = "mivu: " + damage.said;
-        harness::await(line, [&] { return game.output().find(line) != std::string::npos; });
+        harness::await(damage.said.back(), [&] {
+            const std::string output = game.output();
+            size_t at = 0;
+            for (const std::string& part : damage.said) {
+                at = output.find(part, at);
+                if (at == std::string::npos) return false;
+            }
+            return true;
+        });
         display.closeWindow(display.awaitMessageWindow());
         EXPECT_EQ(game.exitCode(), 1);
     }
