@@ -65,7 +65,7 @@ constexpr Words<SaveTrouble> kLosses[] = {
      "Mivu не удалось сохранить последние изменения:\nв папку сохранённой игры нельзя записывать."},
 };
 
-// In Cyrillic letters in Russian.
+// As a Russian window has it, in Cyrillic letters.
 constexpr std::string_view kClosingEnglish = "OK";
 constexpr std::string_view kClosingRussian = "ОК";
 

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -483,6 +485,8 @@ TEST_F(RealProgram, RefusesDamagedAssetsInAMessageWindowAndExits1) {
         {{"Fonts/Cooper.ttf"}, zeroed, {whilePlaying + "Fonts/Cooper.ttf"}, {}, true},
         {{"Child/Face.plist"}, zeroed, {whilePlaying + "Child/Face.plist"}, {}, true},
     };
+    // The pixels of the words of each window, by whether it came at the start.
+    std::map<bool, std::set<size_t>> wordsShown;
     const fs::path build = platform::assetsFolder().parent_path();
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.files.front().string());
@@ -523,9 +527,22 @@ TEST_F(RealProgram, RefusesDamagedAssetsInAMessageWindowAndExits1) {
             }
             return true;
         });
-        display.closeWindow(display.awaitMessageWindow());
+        const unsigned long message = display.awaitMessageWindow();
+        // Off its button, whose label changes colour under the pointer.
+        display.act({"mousemove", "0", "0"});
+        size_t drawn = 0;
+        harness::await("the words drawn", [&] {
+            const size_t now = wordPixels(display.pixels(message));
+            return std::exchange(drawn, now) == now && now > 0;
+        });
+        wordsShown[damage.said.front() == atStart].insert(drawn);
+        display.closeWindow(message);
         EXPECT_EQ(game.exitCode(), 1);
     }
+    // One window says that files are missing, the other that a file is damaged.
+    ASSERT_EQ(wordsShown[true].size(), 1U);
+    ASSERT_EQ(wordsShown[false].size(), 1U);
+    EXPECT_NE(*wordsShown[true].begin(), *wordsShown[false].begin());
 }
 
 // Another program holds the save while the player changes something and closes the game. While it keeps
