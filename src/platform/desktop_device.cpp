@@ -12,6 +12,7 @@
 #include "engine/backend/asset_list.h"
 #include "platform/complain.h"
 #include "platform/handle.h"
+#include "platform/start_refused.h"
 
 namespace fs = std::filesystem;
 
@@ -22,6 +23,9 @@ namespace {
 // in share/games/ as Debian has its games' data. Under a prefix of ~/.local that keeps it out of share/mivu/,
 // the save's folder.
 constexpr const char* kInstalledAssets = "../share/games/mivu";
+
+// The files named in a line on stderr about a folder that lacks some; the rest are counted.
+constexpr size_t kLackingNamed = 3;
 
 std::string environment(const char* name) {
     const char* value = SDL_getenv(name);
@@ -88,24 +92,46 @@ fs::path assetsFolder() {
 // A few milliseconds for some thousand names, looked up from the folder itself. A file cut short or emptied
 // has another size than the one listed. A link, as an install makes of a font that the system keeps up to
 // date, may lead to a newer version of it, of any size but none.
-bool holdsEveryAsset(const fs::path& folder) {
+AssetsCheck checkAssets(const fs::path& folder) {
+    AssetsCheck check;
     std::ifstream list(folder / engine::kAssetList);
     const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    bool whole = opened >= 0;
-    int listed = 0;
+    check.folderThere = opened >= 0 || is_directory(folder);
     std::string name;
-    for (off_t size = 0; whole && list >> size && list.get() == ' ' && std::getline(list, name); ++listed) {
+    for (off_t size = 0; list >> size && list.get() == ' ' && std::getline(list, name); ++check.listed) {
         struct stat file {};
-        if (fstatat(opened, name.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0) {
-            whole = false;
-        } else if (S_ISLNK(file.st_mode)) {
+        bool whole = fstatat(opened, name.c_str(), &file, AT_SYMLINK_NOFOLLOW) == 0;
+        if (whole && S_ISLNK(file.st_mode)) {
             whole = fstatat(opened, name.c_str(), &file, 0) == 0 && file.st_size > 0;
-        } else {
+        } else if (whole) {
             whole = file.st_size == size;
         }
+        if (!whole) check.lacking.push_back(name);
     }
+    check.listRead = list.eof();
     if (opened >= 0) close(opened);
-    return whole && listed > 0 && list.eof();
+    return check;
+}
+
+bool holdsEveryAsset(const fs::path& folder) {
+    return checkAssets(folder).complete();
+}
+
+std::string lackingAssets(const fs::path& folder, const AssetsCheck& check) {
+    if (!check.folderThere) return folder.string() + " is not there";
+    if (check.listed == 0) return folder.string() + " has no list of its files";
+    std::string said = folder.string();
+    if (!check.listRead)
+        said += " has a list of its files that breaks off after " + std::to_string(check.listed) + " of them";
+    if (check.lacking.empty()) return said;
+    said += check.listRead ? " lacks " : ", and lacks ";
+    said += std::to_string(check.lacking.size()) + " of its " + std::to_string(check.listed) +
+            " files, missing or cut short: ";
+    const size_t named = std::min(check.lacking.size(), kLackingNamed);
+    for (size_t index = 0; index < named; ++index) said += (index == 0 ? "" : ", ") + check.lacking[index];
+    if (named < check.lacking.size())
+        said += " and " + std::to_string(check.lacking.size() - named) + " more";
+    return said;
 }
 
 // Read from the variables themselves, so the locale need not be installed.
@@ -121,7 +147,9 @@ fs::path saveFile() {
     fs::path data = environment("XDG_DATA_HOME");
     if (!data.is_absolute()) {
         const fs::path home = environment("HOME");
-        if (home.empty()) throw std::runtime_error("nowhere to save: neither XDG_DATA_HOME nor HOME is set");
+        if (home.empty())
+            throw StartRefused(Refusal::NoSaveFolder,
+                               "nowhere to save: neither XDG_DATA_HOME nor HOME is set");
         data = home / ".local/share";
     }
     return data / "mivu/save.db";

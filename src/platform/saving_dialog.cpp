@@ -19,9 +19,8 @@ class SavingDialog : public Dialog {
 public:
     void init() override {
         Node& panel = addPanel("Kits/SavingPanel.png");
-        const char* words = device().language() == "ru" ? "Сохранение…" : "Saving…";
-        const Ref<Label> label =
-            panel.addChildAt(Label::create(words, dialogText(kTextSize)), panel.size.centre());
+        const Ref<Label> label = panel.addChildAt(
+            Label::create(savingWords(device().language()), dialogText(kTextSize)), panel.size.centre());
         label->shrinkToFit(kTextWidth);
         label->runAction(
             repeatForever(sequence({scaleTo(kBreathSeconds, kBreathScale), scaleTo(kBreathSeconds, 1)})));
@@ -32,6 +31,10 @@ public:
 
 void openSavingDialog() {
     openDialog(makeScene<SavingDialog>());
+}
+
+std::string_view savingWords(std::string_view language) {
+    return language == "ru" ? "Сохранение…" : "Saving…";
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/complain.h"
 #include "platform/copying_swaps.h"
@@ -26,11 +27,36 @@ constexpr Uint8 kFullColour = 255;
 // Far below what could move a texel to another pixel.
 constexpr float kHairOfAPixel = 1e-3F;
 
-// SDL falls back on drivers that draw nowhere. Nobody can play in those, unless they asked for one.
-bool hasDisplay() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+// A display that is there may turn a new program away for a moment when the machine is busy.
+constexpr auto kDisplayRetryPause = std::chrono::milliseconds(300);
+
+// Empty once the video system has started on a display; else why not, in SDL's own words where it has
+// some. SDL falls back on drivers that draw nowhere. Nobody can play in those, unless they asked for one.
+std::string startVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+    if (SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev"))
+        return "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return "SDL has only its video driver " + std::string(driver) + ", which draws nowhere";
+}
+
+// A display that is named is most likely there, and only busy, so it is asked once more. Asked for by
+// name, its own driver says why it fails, where SDL would fall back on another.
+void startVideoOnADisplay() {
+    std::string why = startVideo();
+    if (why.empty()) return;
+    const char* x11 = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const char* display = x11 && *x11 ? x11 : wayland && *wayland ? wayland : nullptr;
+    if (!display) throw StartRefused(Refusal::NoRenderer, "there is no display to open a window on: " + why);
+    std::this_thread::sleep_for(kDisplayRetryPause);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, display == x11 ? "x11" : "wayland");
+    why = startVideo();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!why.empty())
+        throw StartRefused(Refusal::NoRenderer,
+                           "cannot open a window on the display " + std::string(display) + ": " + why);
 }
 
 }  // namespace
@@ -68,7 +94,7 @@ void SdlGraphics::openWindow(const std::string& title, const engine::SurfaceAttr
     std::string withoutGl;
     {
         const QuietStderr quiet;
-        if (!hasDisplay()) throw std::runtime_error("there is no display to open a window on");
+        startVideoOnADisplay();
         SDL_StopTextInput();
 
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);

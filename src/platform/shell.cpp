@@ -25,13 +25,15 @@ constexpr auto kLeavingPatience = std::chrono::seconds(5);
 
 // The first place that holds every file the baker listed. Only the list is read, and no picture.
 std::filesystem::path completeAssets() {
-    const std::vector<std::filesystem::path> places = assetsPlaces();
     std::string searched;
-    for (const std::filesystem::path& place : places) {
-        if (holdsEveryAsset(place)) return place;
+    std::string lacking;
+    for (const std::filesystem::path& place : assetsPlaces()) {
+        const AssetsCheck check = checkAssets(place);
+        if (check.complete()) return place;
         searched += (searched.empty() ? "" : ", ") + place.string();
+        lacking += (lacking.empty() ? "" : "; ") + lackingAssets(place, check);
     }
-    throw StartRefused(Refusal::MissingAssets, "no complete assets folder in " + searched);
+    throw StartRefused(Refusal::MissingAssets, "no complete assets folder in " + searched + ": " + lacking);
 }
 
 // What the window must still answer while it is left: all that keeps its picture.
@@ -78,7 +80,7 @@ SaveTrouble Shell::run() {
     engine.enterBackground();
     const SaveTrouble trouble = saveBeforeLeaving();
     if (device.missesAssets())
-        throw StartRefused(Refusal::MissingAssets,
+        throw StartRefused(Refusal::DamagedAssets,
                            "missing or broken among the assets: " + device.missingAssets());
     return trouble;
 }

@@ -402,7 +402,7 @@ fs::path SqliteStore::setLogAside() {
     std::error_code error;
     fs::rename(log, aside, error);
     if (error)
-        throw StartRefused(Refusal::UnreadableSave,
+        throw StartRefused(Refusal::DamagedSaveCannotBeMoved,
                            "the log of the save " + file.string() + " cannot be moved aside");
     return aside;
 }
@@ -412,7 +412,7 @@ void SqliteStore::setAside(const fs::path& logAside) {
     std::error_code error;
     fs::rename(file, aside, error);
     if (error)
-        throw StartRefused(Refusal::UnreadableSave,
+        throw StartRefused(Refusal::DamagedSaveCannotBeMoved,
                            "the save " + file.string() + " is damaged, and cannot be moved aside");
     fs::rename(logAside, aside + "-wal", error);
     fs::rename(file.string() + "-journal", aside + "-journal", error);

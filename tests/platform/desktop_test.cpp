@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "baker/sources.h"
 #include "harness/fakes.h"
 #include "platform/desktop_device.h"
 #include "platform/options.h"
 #include "platform/png_size.h"
+#include "platform/start_refused.h"
 
 namespace {
 
@@ -57,6 +58,49 @@ TEST(Desktop, AnAssetsFolderIsWholeWhenItHoldsEveryFileTheBakerListedAtItsSize) 
     EXPECT_FALSE(platform::holdsEveryAsset(folder.path)) << "linked to an empty file";
 }
 
+// What a folder lacks is told by the first few files, in the list's order, and how many in all.
+TEST(Desktop, AnIncompleteAssetsFolderNamesWhatItLacks) {
+    const harness::TemporaryFolder folder;
+    const std::string path = folder.path.string();
+    EXPECT_EQ(platform::lackingAssets(folder.path / "none", platform::checkAssets(folder.path / "none")),
+              path + "/none is not there");
+    EXPECT_EQ(platform::lackingAssets(folder.path, platform::checkAssets(folder.path)),
+              path + " has no list of its files");
+
+    for (const char* name : {"Back.png", "Done.png", "Cut.png"}) art::writeFile(folder.path / name, "four");
+    const struct {
+        std::string list;
+        std::vector<std::string> lacking;
+        std::string said;  // none for a complete folder
+    } lists[] = {
+        {"4 Back.png\n4 Done.png\n", {}, ""},
+        {"4 Back.png\n5 Cut.png\n4 Gone.png\n4 Done.png\n",
+         {"Cut.png", "Gone.png"},
+         path + " lacks 2 of its 4 files, missing or cut short: Cut.png, Gone.png"},
+        {"4 A.png\n3 Cut.png\n4 Back.png\n4 B.png\n4 C.png\n",
+         {"A.png", "Cut.png", "B.png", "C.png"},
+         path + " lacks 4 of its 5 files, missing or cut short: A.png, Cut.png, B.png and 1 more"},
+        {"4 Back.png\n4 Done.png\nfour Cut.png\n",
+         {},
+         path + " has a list of its files that breaks off after 2 of them"},
+        {"4 Gone.png\n4 Done.png\n4Cut.png\n4 Back.png\n",
+         {"Gone.png"},
+         path +
+             " has a list of its files that breaks off after 2 of them, and lacks 1 of its 2 files, missing "
+             "or cut short: Gone.png"},
+    };
+    for (const auto& [list, lacking, said] : lists) {
+        SCOPED_TRACE(list);
+        art::writeFile(folder.path / "assets.list", list);
+        const platform::AssetsCheck check = platform::checkAssets(folder.path);
+        EXPECT_EQ(check.lacking, lacking);
+        EXPECT_EQ(platform::holdsEveryAsset(folder.path), said.empty());
+        if (!said.empty()) {
+            EXPECT_EQ(platform::lackingAssets(folder.path, check), said);
+        }
+    }
+}
+
 TEST(Desktop, LanguageAndSaveFileFollowTheEnvironment) {
     const platform::DesktopDevice device("");
     // The first of them that is set names the language.
@@ -85,6 +129,12 @@ TEST(Desktop, LanguageAndSaveFileFollowTheEnvironment) {
     EXPECT_EQ(platform::saveFile(), "/home/kid/.local/share/mivu/save.db");
     setenv("XDG_DATA_HOME", "/data", 1);
     EXPECT_EQ(platform::saveFile(), "/data/mivu/save.db");
+    // Refused in words of its own, which say what is wrong.
+    setenv("XDG_DATA_HOME", "data", 1);
+    unsetenv("HOME");
+    EXPECT_THAT([] { platform::saveFile(); },
+                testing::Throws<platform::StartRefused>(
+                    testing::Field(&platform::StartRefused::why, platform::Refusal::NoSaveFolder)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <SDL.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -15,6 +18,7 @@
 #include "harness/save_lock.h"
 #include "home/tutorial/tutorial.h"
 #include "platform/png_size.h"
+#include "platform/refusal_window.h"
 #include "platform/saving_dialog.h"
 #include "platform/sqlite_store.h"
 #include "state/child_data.h"
@@ -50,11 +54,27 @@ double likeness(const Pixels& one, const Pixels& other) {
     return same * kStride / double(one.size());
 }
 
+// A message window is in the colours of the game's pop-up panels: the paper, the ink of the words, and the
+// paper's shade for its button.
+constexpr uint32_t kPaper = 0xFFF3D6;
+constexpr uint32_t kInk = 0x5A3A26;
+constexpr uint32_t kPaperShade = 0xECD3A0;
+
+size_t pixelsOf(uint32_t colour, const Pixels& window) {
+    constexpr uint32_t kColour = 0xFFFFFF;
+    return size_t(std::ranges::count_if(window, [&](uint32_t pixel) { return (pixel & kColour) == colour; }));
+}
+
 // The pixels of the words in a message window, which SDL draws in one colour and without smoothing.
 size_t wordPixels(const Pixels& window) {
-    constexpr uint32_t kColour = 0xFFFFFF;
-    constexpr uint32_t kWords = 0xD1CFCD;
-    return size_t(std::ranges::count_if(window, [](uint32_t pixel) { return (pixel & kColour) == kWords; }));
+    return pixelsOf(kInk, window);
+}
+
+// The words of a message window, on a line of stderr where no window can show them.
+std::string wordsLine(std::string_view words) {
+    std::string line = "mivu: " + std::string(words) + "\n";
+    std::replace(line.begin(), line.end() - 1, '\n', ' ');
+    return line;
 }
 
 // The processes that have this setting in their environment; none that has ended.
@@ -361,13 +381,32 @@ TEST_F(RealProgram, PlaysInSoftwareWhereNoGlDriverCanBeLoaded) {
     EXPECT_THAT(game.output(), testing::MatchesRegex("mivu: OpenGL cannot be used [^\n]*software\n"));
 }
 
+// Where no window can show, the words of the window follow on stderr.
 TEST_F(RealProgram, SaysInOneLineWhyItCannotStart) {
-    const auto expectRefusal = [](Process&& program, int code, const std::string& why) {
+    const auto expectRefusal = [](Process&& program, int code, const std::string& why,
+                                  std::string_view words = "") {
         EXPECT_EQ(program.exitCode(), code);
-        EXPECT_THAT(program.output(), testing::MatchesRegex("mivu: [^\n]*" + why + "[^\n]*\n"));
+        const std::string output = program.output();
+        const size_t firstLine = output.find('\n') + 1;
+        EXPECT_THAT(output.substr(0, firstLine), testing::MatchesRegex("mivu: [^\n]*" + why + "[^\n]*\n"));
+        EXPECT_EQ(output.substr(firstLine), words.empty() ? "" : wordsLine(words));
     };
+    const std::string_view noWindow = platform::refusalWords(platform::Refusal::NoRenderer, "en");
     expectRefusal(start({onDisplay}, {"--size", "big"}), 2, "WxH");
-    expectRefusal(start({"SDL_VIDEODRIVER=x11"}), 1, "no display");
+    expectRefusal(start({"SDL_VIDEODRIVER=x11"}), 1, "no display", noWindow);
+    expectRefusal(start({"LANG=ru_RU.UTF-8"}), 1, "no display",
+                  platform::refusalWords(platform::Refusal::NoRenderer, "ru"));
+    // A display that is named but not there is asked for twice, the second time by its own driver, whose
+    // reason SDL gives.
+    constexpr const char* kNoSuchDisplay = ":987";
+    const char* before = getenv("DISPLAY");
+    const std::string kept = before ? before : "";
+    setenv("DISPLAY", kNoSuchDisplay, 1);
+    SDL_VideoInit("x11");
+    const std::string reason = SDL_GetError();
+    before ? setenv("DISPLAY", kept.c_str(), 1) : unsetenv("DISPLAY");
+    expectRefusal(start({std::string("DISPLAY=") + kNoSuchDisplay}), 1,
+                  std::string("on the display ") + kNoSuchDisplay + ": " + reason, noWindow);
     // With no assets beside it, and with an empty folder of them where an install puts them.
     fs::create_directories(home.path / "bin");
     fs::create_directories(home.path / "share/games/mivu");
@@ -375,6 +414,20 @@ TEST_F(RealProgram, SaysInOneLineWhyItCannotStart) {
     Process alone = start({onDisplay}, {}, home.path / "bin/mivu");
     expectMessageWindow(alone, "assets folder in " + (home.path / "bin/assets").string() + ", " +
                                    (home.path / "share/games/mivu").string());
+    Process homeless = start({onDisplay, "XDG_DATA_HOME="});
+    expectMessageWindow(homeless, "nowhere to save");
+}
+
+// On a busy machine a display that is there may turn the game away as it starts: it asks once more, and
+// plays.
+TEST_F(RealProgram, StartsOnADisplayThatTurnedItAwayOnce) {
+    const harness::DisplayBusyAtFirst busy(display.name());
+    Process game = start({"DISPLAY=" + busy.name()});
+    display.awaitWindow();
+    EXPECT_EQ(busy.turnedAway(), 1);
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_EQ(game.output(), "");
 }
 
 // A save that cannot be read is set aside, and the new game's main menu says so, as the twin shows it.
@@ -413,20 +466,27 @@ TEST_F(RealProgram, RefusesDamagedAssetsInAMessageWindowAndExits1) {
     struct Damage {
         std::vector<fs::path> files;
         std::function<std::string(const std::string&)> harm;
-        std::string said;                   // on stderr
+        std::vector<std::string> said;      // on stderr, one after the other
         std::vector<std::string> settings;  // beyond the display
         bool readAfterPlay = false;         // only on the screen that Play opens
     };
-    const std::string atStart = "no complete assets folder in ";
-    const std::string whilePlaying = "missing or broken among the assets: ";
+    // At the start, the line names each file after the folders searched.
+    const std::string atStart = "mivu: no complete assets folder in ";
+    const std::string lacking = " files, missing or cut short: ";
+    const std::string whilePlaying = "mivu: missing or broken among the assets: ";
     const Damage damages[] = {
-        {{"UI/MainMenu/MainMenuBackground.png", "UI/MainMenu/PlayButton.png"}, cutShort, atStart, {}},
-        {{"Fonts/System.ttf"}, emptied, atStart, {}},
-        {{"UI/MainMenu/PlayButton.png"}, pixelsZeroed, whilePlaying + "UI/MainMenu/PlayButton.png", {}},
-        {{"Audio/Click.mp3"}, zeroed, whilePlaying + "Audio/Click.mp3", {"SDL_AUDIODRIVER=dummy"}},
-        {{"Fonts/Cooper.ttf"}, zeroed, whilePlaying + "Fonts/Cooper.ttf", {}, true},
-        {{"Child/Face.plist"}, zeroed, whilePlaying + "Child/Face.plist", {}, true},
+        {{"UI/MainMenu/MainMenuBackground.png", "UI/MainMenu/PlayButton.png"},
+         cutShort,
+         {atStart, lacking + "UI/MainMenu/MainMenuBackground.png, UI/MainMenu/PlayButton.png;"},
+         {}},
+        {{"Fonts/System.ttf"}, emptied, {atStart, lacking + "Fonts/System.ttf;"}, {}},
+        {{"UI/MainMenu/PlayButton.png"}, pixelsZeroed, {whilePlaying + "UI/MainMenu/PlayButton.png"}, {}},
+        {{"Audio/Click.mp3"}, zeroed, {whilePlaying + "Audio/Click.mp3"}, {"SDL_AUDIODRIVER=dummy"}},
+        {{"Fonts/Cooper.ttf"}, zeroed, {whilePlaying + "Fonts/Cooper.ttf"}, {}, true},
+        {{"Child/Face.plist"}, zeroed, {whilePlaying + "Child/Face.plist"}, {}, true},
     };
+    // The pixels of the words of each window, by whether it came at the start.
+    std::map<bool, std::set<size_t>> wordsShown;
     const fs::path build = platform::assetsFolder().parent_path();
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.files.front().string());
@@ -458,11 +518,31 @@ TEST_F(RealProgram, RefusesDamagedAssetsInAMessageWindowAndExits1) {
             expected.clear();
         }
         // Written once the game's own window has gone, if it had one.
-        const std::string line = "mivu: " + damage.said;
-        harness::await(line, [&] { return game.output().find(line) != std::string::npos; });
-        display.closeWindow(display.awaitMessageWindow());
+        harness::await(damage.said.back(), [&] {
+            const std::string output = game.output();
+            size_t at = 0;
+            for (const std::string& part : damage.said) {
+                at = output.find(part, at);
+                if (at == std::string::npos) return false;
+            }
+            return true;
+        });
+        const unsigned long message = display.awaitMessageWindow();
+        // Off its button, whose label changes colour under the pointer.
+        display.act({"mousemove", "0", "0"});
+        size_t drawn = 0;
+        harness::await("the words drawn", [&] {
+            const size_t now = wordPixels(display.pixels(message));
+            return std::exchange(drawn, now) == now && now > 0;
+        });
+        wordsShown[damage.said.front() == atStart].insert(drawn);
+        display.closeWindow(message);
         EXPECT_EQ(game.exitCode(), 1);
     }
+    // One window says that files are missing, the other that a file is damaged.
+    ASSERT_EQ(wordsShown[true].size(), 1U);
+    ASSERT_EQ(wordsShown[false].size(), 1U);
+    EXPECT_NE(*wordsShown[true].begin(), *wordsShown[false].begin());
 }
 
 // Another program holds the save while the player changes something and closes the game. While it keeps
@@ -556,7 +636,7 @@ TEST_F(RealProgram, SavesWhileHiddenWhatALockHeldBack) {
 }
 
 // Whatever ends the game ends the message window that says why it cannot start, and nothing of it is left
-// running. The words are there in either language.
+// running. The words are there in either language, in the game's colours.
 TEST_F(RealProgram, TheMessageWindowGoesWithTheGameAndShowsItsWords) {
     fs::create_directories(home.path / "bin");
     fs::copy(platform::assetsFolder().parent_path() / "mivu", home.path / "bin");
@@ -578,6 +658,9 @@ TEST_F(RealProgram, TheMessageWindowGoesWithTheGameAndShowsItsWords) {
             harness::await("about as many words as in English",
                            [&] { return wordPixels(display.pixels(message)) > englishWords / 2; });
         }
+        const Pixels shown = display.pixels(message);
+        EXPECT_GT(pixelsOf(kPaper, shown), shown.size() / 2) << "the paper";
+        EXPECT_GT(pixelsOf(kPaperShade, shown), 0U) << "the button";
         alone.signal(stop);
         alone.exitCode();
         expectNothingLeft();

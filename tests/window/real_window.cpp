@@ -3,12 +3,18 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <thread>
 
@@ -209,6 +215,88 @@ void VirtualDisplay::coverAndUncover() const {
     std::this_thread::sleep_for(200ms);
     XDestroyWindow(display, cover);
     XSync(display, False);
+}
+
+namespace {
+
+// An X display numbered n listens on TCP port 6000 + n.
+constexpr int kFirstXPort = 6000;
+constexpr int kFirstDisplayTried = 100;
+constexpr int kDisplaysTried = 100;
+// How often the relays look whether they are to stop.
+constexpr int kPollMilliseconds = 100;
+
+// Passes bytes both ways until either side closes.
+void relay(int one, int other, const std::atomic<bool>& stopping) {
+    std::array<pollfd, 2> ends{pollfd{one, POLLIN, 0}, pollfd{other, POLLIN, 0}};
+    std::array<char, 65536> bytes{};
+    for (bool open = true; open && !stopping;) {
+        if (poll(ends.data(), ends.size(), kPollMilliseconds) <= 0) continue;
+        for (size_t from = 0; open && from < ends.size(); ++from) {
+            if (ends[from].revents == 0) continue;
+            const ssize_t read = ::read(ends[from].fd, bytes.data(), bytes.size());
+            open = read > 0;
+            for (ssize_t written = 0; open && written < read;) {
+                const ssize_t sent =
+                    ::write(ends[1 - from].fd, bytes.data() + written, size_t(read - written));
+                open = sent > 0;
+                written += sent;
+            }
+        }
+    }
+    close(one);
+    close(other);
+}
+
+}  // namespace
+
+DisplayBusyAtFirst::DisplayBusyAtFirst(const std::string& display)
+    : socket("/tmp/.X11-unix/X" + display.substr(display.find(':') + 1)) {
+    listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int number = kFirstDisplayTried; number < kFirstDisplayTried + kDisplaysTried; ++number) {
+        address.sin_port = htons(uint16_t(kFirstXPort + number));
+        if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            displayName = "127.0.0.1:" + std::to_string(number);
+            break;
+        }
+    }
+    if (displayName.empty() || listen(listener, SOMAXCONN) != 0)
+        throw std::runtime_error("no TCP port free for a display");
+    accepting = std::thread([this] { accept(); });
+}
+
+DisplayBusyAtFirst::~DisplayBusyAtFirst() {
+    stopping = true;
+    accepting.join();
+    for (std::thread& running : relays) running.join();
+    close(listener);
+}
+
+void DisplayBusyAtFirst::accept() {
+    pollfd waiting{listener, POLLIN, 0};
+    while (!stopping) {
+        if (poll(&waiting, 1, kPollMilliseconds) <= 0) continue;
+        const int program = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (program < 0) continue;
+        if (refused == 0) {
+            ++refused;
+            close(program);
+            continue;
+        }
+        const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        socket.copy(address.sun_path, sizeof address.sun_path - 1);
+        if (connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            close(server);
+            close(program);
+            continue;
+        }
+        relays.emplace_back(relay, program, server, std::cref(stopping));
+    }
 }
 
 }  // namespace harness

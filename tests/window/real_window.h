@@ -2,10 +2,12 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct SDL_Window;
@@ -68,6 +70,30 @@ private:
     std::string displayName;
     void* connection = nullptr;
     unsigned long window = 0;
+};
+
+// A way to a virtual display over TCP that turns the first program to connect away, as a display on a busy
+// machine may, and joins every later one to the display.
+class DisplayBusyAtFirst {
+public:
+    explicit DisplayBusyAtFirst(const std::string& display);
+    DisplayBusyAtFirst(const DisplayBusyAtFirst&) = delete;
+    ~DisplayBusyAtFirst();
+
+    // For DISPLAY.
+    const std::string& name() const { return displayName; }
+    int turnedAway() const { return refused; }
+
+private:
+    void accept();
+
+    std::string socket;  // the display's own
+    std::string displayName;
+    int listener = -1;
+    std::atomic<int> refused = 0;
+    std::atomic<bool> stopping = false;
+    std::vector<std::thread> relays;
+    std::thread accepting;
 };
 
 }  // namespace harness
