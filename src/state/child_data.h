@@ -55,7 +55,7 @@ struct ChildView {
 };
 
 // The whole game state. Screens change its fields directly and then call one of the save operations.
-// A saved field holds whatever the store held, so after a damaged save even an enum may have any value. Only
+// A saved field holds whatever the store held, so after a damaged save even an enum may have any value; but
 // the names, gold, crystals, experience and the level are brought into range as they are loaded.
 class ChildData {
 public:
