@@ -18,7 +18,7 @@ engine::SettingValue scaled(const char* key, int value) {
     return value * mivu::keyFactor(key);
 }
 
-// Words with spaces between them, which are what a label once measured again for every letter.
+// Words with spaces between them, the dearest text for a label to break into lines.
 std::string megabyteOf(const std::string& words) {
     std::string text;
     while (text.size() < kMegabyte) text += words;
