@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/line_breaking.h"
 #include "engine/painter.h"
 #include "engine/utf8.h"
 
@@ -47,20 +48,8 @@ float Label::emsOf(std::u32string_view line) const {
 }
 
 std::vector<std::u32string> Label::lines() const {
-    std::vector<std::u32string> broken(1);
-    for (const char32_t code : decodeUtf8(content)) {
-        if (code == '\n') {
-            broken.emplace_back();
-            continue;
-        }
-        std::u32string& line = broken.back() += code;
-        const size_t space = line.rfind(' ');
-        if (space == std::u32string::npos || emsOf(line) * textStyle.size <= wrapWidth) continue;
-        std::u32string lastWord = line.substr(space + 1);
-        line.erase(space);
-        broken.push_back(std::move(lastWord));
-    }
-    return broken;
+    return breakLines(decodeUtf8(content), textStyle.size, wrapWidth,
+                      [this](char32_t letter) { return font->advance(letter); });
 }
 
 void Label::layOut() {

@@ -1,6 +1,8 @@
 #include "engine/settings.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -11,6 +13,29 @@ constexpr double kFirstPause = 0.25;
 constexpr double kLongestPause = 8;
 // A pause counted down by frame intervals ends a hair late.
 constexpr double kRounding = 1e-6;
+
+constexpr std::string_view kBlanks = " \t\n\r\f\v";
+using Int32 = std::numeric_limits<int32_t>;
+// Past either end of an int32, whatever digits follow.
+constexpr int64_t kBeyondInt32 = int64_t{Int32::max()} + 2;
+
+// Blanks around it, a sign or none, and decimal digits: what another program that writes a number as text
+// most likely wrote. A number beyond an int32 is its nearest end, as the store keeps a large integer.
+std::optional<int32_t> wholeNumberIn(std::string_view text) {
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+    const bool negative = text.front() == '-';
+    if (negative || text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    int64_t magnitude = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        magnitude = std::min(magnitude * 10 + (digit - '0'), kBeyondInt32);
+    }
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(negative ? -magnitude : magnitude, Int32::min(), Int32::max()));
+}
 
 }  // namespace
 
@@ -34,19 +59,17 @@ void Settings::tell(SaveNotice notice) {
     if (std::ranges::find(notices, notice) == notices.end()) notices.push_back(notice);
 }
 
-template <class T>
-T Settings::get(std::string_view key) const {
-    const auto found = values.find(key);
-    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : T{};
-}
-
 int32_t Settings::getInt(std::string_view key) const {
-    return get<int32_t>(key);
+    const auto found = values.find(key);
+    if (found == values.end()) return 0;
+    if (const int32_t* number = std::get_if<int32_t>(&found->second)) return *number;
+    return wholeNumberIn(std::get<std::string>(found->second)).value_or(0);
 }
 
 std::string Settings::getText(std::string_view key) const {
-    return get<std::string>(key);
+    const auto found = values.find(key);
+    const std::string* text = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return text ? *text : "";
 }
 
 void Settings::setInt(std::string_view key, int32_t value) {

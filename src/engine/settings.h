@@ -21,7 +21,10 @@ class Settings {
 public:
     explicit Settings(Store& store);
 
-    // A missing key, or one of the other type, reads as 0 or the empty text.
+    // A missing key reads as 0 or the empty text, and so does a number read as text. A text read as a
+    // number is that number when it is one, as another program may have written it: blanks around it, a
+    // sign or none and decimal digits, "42" or " -7 ", and beyond an int32 its nearest end. Any other text
+    // reads as 0.
     int32_t getInt(std::string_view key) const;
     std::string getText(std::string_view key) const;
     void setInt(std::string_view key, int32_t value);
@@ -39,8 +42,6 @@ public:
     SaveNotice takeNotice();
 
 private:
-    template <class T>
-    T get(std::string_view key) const;
     void set(std::string_view key, const SettingValue& value);
     void tell(SaveNotice notice);
 

@@ -22,6 +22,8 @@ enum class SleepState { None, Awake, Asleep };
 
 constexpr int kFullNeed = 100;
 constexpr int kMaxLevel = 40;
+// The letters that a child's name may have, as many as the name field takes.
+constexpr size_t kLongestName = 8;
 
 // The most gold, crystals or experience that the saved format can hold.
 constexpr int kMaxAmount = 2'000'000;
@@ -53,7 +55,8 @@ struct ChildView {
 };
 
 // The whole game state. Screens change its fields directly and then call one of the save operations.
-// A saved field holds whatever the store held, so after a damaged save even an enum may have any value.
+// A saved field holds whatever the store held, so after a damaged save even an enum may have any value; but
+// the names, gold, crystals, experience and the level are brought into range as they are loaded.
 class ChildData {
 public:
     static ChildData* getInstance();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <type_traits>
 
 #include "engine/services.h"
 #include "state/key_table.h"
@@ -36,7 +37,9 @@ struct Reader {
     }
     template <typename T>
     void operator()(T* value) const {
-        *value = static_cast<T>(readScaled(key));
+        const int read = readScaled(key);
+        // Taken as it is, a negative number would be a huge unsigned one.
+        *value = static_cast<T>(std::is_unsigned_v<T> ? std::max(read, 0) : read);
     }
 };
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/services.h"
+#include "engine/utf8.h"
 #include "state/key_table.h"
 #include "state/saved_format.h"
 
@@ -27,6 +28,22 @@ void emptyUnknownDecorations(InteriorChoices& interior) {
     }
 }
 
+// At most the letters that the name field takes, none of them cut in half.
+std::string fieldSizedName(std::string_view name) {
+    std::u32string letters = engine::decodeUtf8(name);
+    if (letters.size() > kLongestName) letters.resize(kLongestName);
+    return engine::encodeUtf8(letters);
+}
+
+// Another program, or a person with a file editor, may have written what the game never does. Before the
+// first child exists the level is 0, and creating the child sets it.
+void bringIntoRange(ChildData& data) {
+    for (std::string* name : {&data.name, &data.secondName}) *name = fieldSizedName(*name);
+    for (int* amount : {&data.money, &data.crystals}) *amount = std::clamp(*amount, 0, kMaxAmount);
+    data.experience = std::min<std::uint32_t>(data.experience, kMaxAmount);
+    if (data.childCreated) data.level = std::clamp(data.level, 1, kMaxLevel);
+}
+
 }  // namespace
 
 void ChildData::LoadSaveData() {
@@ -34,6 +51,7 @@ void ChildData::LoadSaveData() {
     std::ranges::for_each(keyTable().fullSave, readKey);
     fillRequiredSlots(appearance);
     emptyUnknownDecorations(interior);
+    bringIntoRange(*this);
 }
 
 void ChildData::SaveAllData() {

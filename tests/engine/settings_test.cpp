@@ -56,6 +56,37 @@ TEST(Settings, AFailingStoreIsTriedAfterPausesThatDoubleUpToEightSecondsButAtOnc
     EXPECT_EQ(stage.memory.attempts, int(triedAt.size()) + 1);
 }
 
+// As a file editor may leave them, and what a load makes of them.
+TEST(Settings, ANumberWrittenAsTextReadsAsThatNumberAndAnyOtherTextAsZero) {
+    const struct {
+        const char* text;
+        int32_t number;
+    } cases[] = {
+        {"5215000", 5215000},
+        {" -12\t", -12},
+        {"+7", 7},
+        {"0042", 42},
+        {"2147483647", INT32_MAX},
+        {"2147483648", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"-99999999999999999999999", INT32_MIN},
+        {"12.5", 0},
+        {"12.0", 0},
+        {"1e3", 0},
+        {"0x10", 0},
+        {"12 coins", 0},
+        {"1 2", 0},
+        {"--5", 0},
+        {"-", 0},
+        {" ", 0},
+        {"", 0},
+    };
+    harness::MemoryStore store;
+    for (const auto& [text, number] : cases) store.values[text] = std::string(text);
+    const engine::Settings saved(store);
+    for (const auto& [text, number] : cases) EXPECT_EQ(saved.getInt(text), number) << '"' << text << '"';
+}
+
 // Settings of their own, so that the engine does not take the notices first.
 struct Committing {
     engine::SaveNotice step(bool fails, bool busy = false) {

@@ -52,7 +52,7 @@ TEST(Saving, EveryFieldSurvivesAnExitThroughSqlite) {
             Game game({}, {.store = &store});
             numberFields(bit);
             childData->name = "Маша";
-            childData->secondName = "O'Neil\"; --";
+            childData->secondName = "O'N\"; --";
             expected = savedFields();
             childData->SaveSettings();
             game.background();
@@ -61,7 +61,7 @@ TEST(Saving, EveryFieldSurvivesAnExitThroughSqlite) {
         Game game({.children = 0}, {.store = &store});
         EXPECT_EQ(savedFields(), expected) << "bit " << bit;
         EXPECT_EQ(childData->name, "Маша");
-        EXPECT_EQ(childData->secondName, "O'Neil\"; --");
+        EXPECT_EQ(childData->secondName, "O'N\"; --");
     }
 }
 
@@ -139,9 +139,9 @@ TEST(LoadingASave, MendsOnlyWhatItHasARuleFor) {
         int stored;
         int loaded;
     } cases[] = {
-        {"I4", 2, 2},  {"I4", 3, 0},    {"I30", 2, 0},   {"I1", 9, 9},   {"CA2", -1, 1},
-        {"CA4", 0, 1}, {"CA4", -1, -1}, {"CA8", 0, 1},   {"CA13", 0, 0}, {"SC10", 2, 1},
-        {"IO1", 2, 0}, {"IO1", -1, 1},  {"MS1", -7, -7},
+        {"I4", 2, 2},  {"I4", 3, 0},    {"I30", 2, 0},  {"I1", 9, 9},    {"CA2", -1, 1},
+        {"CA4", 0, 1}, {"CA4", -1, -1}, {"CA8", 0, 1},  {"CA13", 0, 0},  {"SC10", 2, 1},
+        {"IO1", 2, 0}, {"IO1", -1, 1},  {"MS1", -7, 0}, {"T28", -7, -7},
     };
     Game game;
     for (const auto& row : cases) {

@@ -10,7 +10,6 @@ namespace {
 
 using namespace engine;
 
-constexpr size_t kLongestName = 8;
 constexpr const char* kMarkEnding = "GenderField.png";
 
 std::string genderPicture(Gender gender, const char* ending) {
