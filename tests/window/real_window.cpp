@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +73,14 @@ Process::~Process() {
 
 void Process::signal(int number) const {
     if (pid != 0) kill(pid, number);
+}
+
+void Process::limitFileSize(uint64_t bytes) const {
+    rlimit limit{};
+    const bool known = pid != 0 && prlimit(pid, RLIMIT_FSIZE, nullptr, &limit) == 0;
+    limit.rlim_cur = bytes;
+    if (!known || prlimit(pid, RLIMIT_FSIZE, &limit, nullptr) != 0)
+        throw std::runtime_error("cannot limit the size of a program's files");
 }
 
 bool Process::running() {
