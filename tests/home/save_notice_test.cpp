@@ -2,6 +2,7 @@
 
 #include "harness/game.h"
 #include "home/main_menu/main_menu.h"
+#include "state/screens.h"
 
 namespace mivu {
 namespace {
@@ -50,6 +51,24 @@ TEST(SaveNotices, DueAtTheStartWaitForTheMainMenuAndStayTenSecondsUntouched) {
         game.wait(1.2);
         EXPECT_FALSE(notice(game, words));
     }
+}
+
+// A pop-up over the screen, such as the rewarded card, dims it and takes every touch: a notice that falls due
+// meanwhile would lie under the veil, and waits until the pop-up is gone.
+TEST(SaveNotices, DueWhileAPopUpIsUpWaitForItToClose) {
+    harness::Game game({.children = 1});
+    game.open(Screen::VideoWheel);
+    game.tap("WatchForSpin.png");
+    ASSERT_TRUE(game.shows("AdCard.png"));
+    game.memory.failing = true;
+    ++childData->money;
+    childData->SaveAllData();
+    game.wait(1);
+    ASSERT_GT(game.memory.attempts, 0);
+    EXPECT_FALSE(notice(game, "not being"));
+    game.tap("Kits/Close.png");
+    game.step();
+    EXPECT_TRUE(notice(game, "not being"));
 }
 
 }  // namespace
