@@ -14,11 +14,15 @@ namespace fs = std::filesystem;
 constexpr const char* kTrack = "Audio/Background1.mp3";
 constexpr const char* kEffect = "Audio/Click.mp3";
 
+// A device that mixes into nothing, on any machine.
+void useSilentDevice() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 // A broken sound is reported as every other broken file is, so that the game ends with the window that asks
 // to install it again, in place of playing on in silence.
 TEST(SdlAudio, ReportsATrackOrAnEffectThatCannotBeReadAndNoOther) {
-    // A device that mixes into nothing, on any machine.
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    useSilentDevice();
     const auto zeroed = [](const std::string& bytes) { return std::string(bytes.size(), '\0'); };
     const auto emptied = [](const std::string&) { return std::string(); };
     const auto whole = [](const std::string& bytes) { return bytes; };
@@ -46,6 +50,23 @@ TEST(SdlAudio, ReportsATrackOrAnEffectThatCannotBeReadAndNoOther) {
         (audio.*use)(asset);
         EXPECT_EQ(device.missing, reported ? std::set<std::string>{asset} : std::set<std::string>{});
     }
+}
+
+// The device is closed while the window is hidden. Music that the player switched off stays off when the
+// window comes back, and once switched on again goes on from where it was.
+TEST(SdlAudio, MusicPausedBeforeASleepWakesPausedWhereItWas) {
+    useSilentDevice();
+    constexpr double kPlace = 20;  // seconds into the track
+    harness::FakeDevice device(platform::assetsFolder());
+    platform::SdlAudio audio(platform::assetsFolder(), device);
+    audio.playMusic(kTrack);
+    ASSERT_EQ(Mix_SetMusicPosition(kPlace), 0);
+    audio.pauseMusic();
+    audio.sleep();
+    audio.wake();
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    EXPECT_NEAR(Mix_GetMusicPosition(nullptr), kPlace, 1);
+    EXPECT_TRUE(device.missing.empty());
 }
 
 }  // namespace
