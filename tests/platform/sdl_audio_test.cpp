@@ -6,6 +6,7 @@
 
 #include "baker/sources.h"
 #include "harness/fakes.h"
+#include "platform/quiet_stderr.h"
 
 namespace {
 
@@ -47,7 +48,11 @@ TEST(SdlAudio, ReportsATrackOrAnEffectThatCannotBeReadAndNoOther) {
         art::writeFile(assets.path / asset, harm(art::readSource(platform::assetsFolder() / asset)));
         harness::FakeDevice device(assets.path);
         platform::SdlAudio audio(assets.path, device);
-        (audio.*use)(asset);
+        {
+            // The decoder prints a line of its own about a broken track.
+            const platform::QuietStderr quiet;
+            (audio.*use)(asset);
+        }
         EXPECT_EQ(device.missing, reported ? std::set<std::string>{asset} : std::set<std::string>{});
     }
 }
