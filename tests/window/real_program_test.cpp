@@ -544,7 +544,7 @@ TEST_F(RealProgram, KeepsTryingToSaveOnLeavingAndSaysWhatItCouldNotSave) {
     }
 }
 
-// A full disk, unlike a lock, is not waited for on closing: the message window says at once what was lost.
+// A full disk, unlike a lock, is not waited for on closing: a message window says at once what was lost.
 TEST_F(RealProgram, SaysWhatAFullDiskKeptItFromSavingOnClosing) {
     // A file of the game's that would grow past its size fails to, and the game is not killed for it.
     Process game = start({"--ignore-signal=XFSZ", onDisplay, "LANG=ru_RU.UTF-8"});
@@ -555,10 +555,18 @@ TEST_F(RealProgram, SaysWhatAFullDiskKeptItFromSavingOnClosing) {
     // The twin fails alike, and shows the same notice that the game is not saving.
     twin.memory.failing = true;
     switchSound(1);
+    // Waiting would save nothing, so the game does not say over itself that it is saving.
+    platform::openSavingDialog();
+    twin.step(2);
+    const Pixels saying = twin.graphics.paint();
+    bool saidSaving = false;
     display.closeWindow();
-    harness::await("a message window, or the end of the game",
-                   [&] { return display.messageWindow() != 0 || !game.running(); });
+    harness::await("a message window, or the end of the game", [&] {
+        saidSaving = saidSaving || likeness(display.pixels(), saying) > 0.9;
+        return display.messageWindow() != 0 || !game.running();
+    });
     ASSERT_NE(display.messageWindow(), 0U) << game.output();
+    EXPECT_FALSE(saidSaving);
     display.closeWindow(display.messageWindow());
     EXPECT_EQ(game.exitCode(), 1);
     EXPECT_THAT(game.output(), soundLost());
