@@ -11,4 +11,7 @@ enum class SaveTrouble {
     Other,
 };
 
+// The trouble of a failed SQLite call, given its result code, extended or not, and the system's error in it.
+SaveTrouble troubleOf(int result, int systemError);
+
 }  // namespace platform

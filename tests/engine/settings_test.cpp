@@ -89,12 +89,15 @@ TEST(Settings, ANumberWrittenAsTextReadsAsThatNumberAndAnyOtherTextAsZero) {
 
 // Settings of their own, so that the engine does not take the notices first.
 struct Committing {
-    engine::SaveNotice step(bool fails, bool busy = false) {
+    void commit(bool fails, bool busy = false) {
         store.failing = fails;
         store.busy = busy;
         saved.setInt("gold", ++value);
         saved.flush();
         saved.commitAll();
+    }
+    engine::SaveNotice step(bool fails, bool busy = false) {
+        commit(fails, busy);
         return saved.takeNotice();
     }
 
@@ -111,6 +114,11 @@ TEST(Settings, ThePlayerIsToldOnceWhenCommitsFailAndAgainOnlyAfterOneSucceeded) 
     EXPECT_EQ(game.step(true), None);
     EXPECT_EQ(game.step(false), None);
     EXPECT_EQ(game.step(true), NotSaving);
+    // Failing anew before the notice could be shown, as under a loading bar, does not show it twice.
+    Committing unseen;
+    for (const bool fails : {true, false, true}) unseen.commit(fails);
+    EXPECT_EQ(unseen.saved.takeNotice(), NotSaving);
+    EXPECT_EQ(unseen.saved.takeNotice(), None);
 
     // Another program that writes for a moment is no news; one that keeps the save past every pause is.
     Committing locked;

@@ -49,6 +49,24 @@ TEST(Desktop, AnAssetsFolderIsWholeWhenItHoldsEveryFileTheBakerListedAtItsSize) 
     art::writeFile(done, "done");
     EXPECT_TRUE(platform::holdsEveryAsset(folder.path));
 
+    // A damaged list, as a broken download leaves it, is refused, and not taken to end where it is damaged:
+    // the file listed after the damage is missing.
+    const struct {
+        const char* what;
+        const char* list;
+    } damagedLists[] = {
+        {"empty", ""},
+        {"a line with no size", "4 UI/Back.png\nUI/Done.png\n4 UI/Gone.png\n"},
+        {"a size with no name", "4 UI/Back.png\n4\n4 UI/Gone.png\n"},
+        {"a size that is not a number", "4 UI/Back.png\nfour UI/Done.png\n4 UI/Gone.png\n"},
+        {"cut in a name", "4 UI/Back.png\n4 UI/Do"},
+    };
+    for (const auto& [what, list] : damagedLists) {
+        art::writeFile(folder.path / "assets.list", list);
+        EXPECT_FALSE(platform::holdsEveryAsset(folder.path)) << what;
+    }
+    art::writeFile(folder.path / "assets.list", "4 UI/Back.png\n4 UI/Done.png\n");
+
     // As an install links a font to the system's, which may be a newer version of it.
     std::filesystem::remove(done);
     std::filesystem::create_symlink(folder.path / "newer", done);

@@ -169,6 +169,26 @@ protected:
     // The time of leaving.
     int savedOffTime() const { return savedValue("OT"); }
 
+    // The main menu, once the start's save is on disk: the sound button there is a change that is saved at
+    // once. Before there is a child, the game starts with the sound on, whatever was saved.
+    void awaitMainMenuSaved() {
+        display.awaitWindow();
+        awaitTwinsPicture("the main menu");
+        harness::await("the first save", [&] { return fs::exists(save); });
+    }
+
+    void switchSound(int switches) {
+        for (int left = switches; left > 0; --left) {
+            click(mivu::childData->soundOn ? "UI/MainMenu/SoundOn.png" : "UI/MainMenu/SoundOff.png");
+            awaitTwinsPicture("the sound switched");
+        }
+    }
+
+    // The line on stderr of a game that closed with the sound's switch unsaved.
+    static testing::Matcher<std::string> soundLost() {
+        return testing::MatchesRegex("(.*\n)?mivu: cannot save to [^\n]*lost: the keys [^\n]*SO[^\n]*\n");
+    }
+
     // The program ends only once its message is closed.
     void expectMessageWindow(Process& program, const std::string& why) {
         display.closeWindow(display.awaitMessageWindow());
@@ -550,21 +570,13 @@ TEST_F(RealProgram, RefusesDamagedAssetsInAMessageWindowAndExits1) {
 // and the game ends once that is closed, or with whatever ends the game meanwhile.
 TEST_F(RealProgram, KeepsTryingToSaveOnLeavingAndSaysWhatItCouldNotSave) {
     const std::vector<std::string> settings{onDisplay, "LANG=ru_RU.UTF-8"};
-    // Before there is a child, the game starts with the sound on, whatever was saved.
     const auto switchSoundUnderLock = [&](int switches, const std::function<void()>& leave) {
-        display.awaitWindow();
-        awaitTwinsPicture("the main menu");
         // Or the lock would make a save of its own.
-        harness::await("the first save", [&] { return fs::exists(save); });
+        awaitMainMenuSaved();
         const harness::SaveLock lock(save);
-        for (int left = switches; left > 0; --left) {
-            click(mivu::childData->soundOn ? "UI/MainMenu/SoundOn.png" : "UI/MainMenu/SoundOff.png");
-            awaitTwinsPicture("the sound switched");
-        }
+        switchSound(switches);
         leave();
     };
-    const auto lostLine =
-        testing::MatchesRegex("(.*\n)?mivu: cannot save to [^\n]*lost: the keys [^\n]*SO[^\n]*\n");
 
     Process patient = start(settings);
     switchSoundUnderLock(1, [&] {
@@ -606,10 +618,39 @@ TEST_F(RealProgram, KeepsTryingToSaveOnLeavingAndSaysWhatItCouldNotSave) {
             game.signal(endsMessage);
         }
         EXPECT_EQ(game.exitCode(), exitCode);
-        EXPECT_THAT(game.output(), lostLine);
+        EXPECT_THAT(game.output(), soundLost());
         expectNothingLeft();
         EXPECT_EQ(savedValue("SO"), 0);
     }
+}
+
+// A full disk, unlike a lock, is not waited for on closing: a message window says at once what was lost.
+TEST_F(RealProgram, SaysWhatAFullDiskKeptItFromSavingOnClosing) {
+    // A file of the game's that would grow past its size fails to, and the game is not killed for it.
+    Process game = start({"--ignore-signal=XFSZ", onDisplay, "LANG=ru_RU.UTF-8"});
+    awaitMainMenuSaved();
+    // No room is left beyond the log as it is now, which is larger than the lines of stderr will be.
+    harness::await("the start's save in the log", [&] { return fs::file_size(save.string() + "-wal") > 0; });
+    game.limitFileSize(fs::file_size(save.string() + "-wal"));
+    // The twin fails alike, and shows the same notice that the game is not saving.
+    twin.memory.failing = true;
+    switchSound(1);
+    // Waiting would save nothing, so the game does not say over itself that it is saving.
+    platform::openSavingDialog();
+    twin.step(2);
+    const Pixels saying = twin.graphics.paint();
+    bool saidSaving = false;
+    display.closeWindow();
+    harness::await("a message window, or the end of the game", [&] {
+        saidSaving = saidSaving || likeness(display.pixels(), saying) > 0.9;
+        return display.messageWindow() != 0 || !game.running();
+    });
+    ASSERT_NE(display.messageWindow(), 0U) << game.output();
+    EXPECT_FALSE(saidSaving);
+    display.closeWindow(display.messageWindow());
+    EXPECT_EQ(game.exitCode(), 1);
+    EXPECT_THAT(game.output(), soundLost());
+    EXPECT_EQ(savedValue("SO"), 0);
 }
 
 // A change that a lock held back is saved while the window is hidden, once the lock ends.

@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -78,6 +79,14 @@ Process::~Process() {
 
 void Process::signal(int number) const {
     if (pid != 0) kill(pid, number);
+}
+
+void Process::limitFileSize(uint64_t bytes) const {
+    rlimit limit{};
+    const bool known = pid != 0 && prlimit(pid, RLIMIT_FSIZE, nullptr, &limit) == 0;
+    limit.rlim_cur = bytes;
+    if (!known || prlimit(pid, RLIMIT_FSIZE, &limit, nullptr) != 0)
+        throw std::runtime_error("cannot limit the size of a program's files");
 }
 
 bool Process::running() {

@@ -25,6 +25,9 @@ public:
     ~Process();
 
     void signal(int number) const;
+    // From now on, no file that it writes may grow past this size, as on a full disk. It is to ignore
+    // SIGXFSZ, or a write past the size ends it.
+    void limitFileSize(uint64_t bytes) const;
     bool running();
     // Waits for it to end; -1 when a signal ended it.
     int exitCode();
