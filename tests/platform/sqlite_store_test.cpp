@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <optional>
 
 #include "baker/sources.h"
 #include "engine/settings.h"
@@ -453,6 +454,25 @@ TEST_F(Sqlite, AFolderThatCannotBeWrittenToIsPlayedFromAndNothingIsSaved) {
         EXPECT_EQ(settings.takeNotice(), engine::SaveNotice::NotSaving);
         EXPECT_THAT(reports, testing::ElementsAre(testing::HasSubstr("cannot save")));
     }
+}
+
+// As a disk that was read-only at the start, and writable again by the first commit.
+TEST_F(Sqlite, AFolderThatCanBeWrittenToAgainIsSavedToAtOnce) {
+    const SettingValues closed{{"MS1", 100}};
+    const SettingValues bought{{"IO12", 1}, {"MS1", 400}};
+    open().commit(closed);
+    // The file alone, as a clean exit leaves it: SQLite cannot read it without making an index beside it.
+    std::filesystem::remove(log);
+    std::filesystem::remove(file.string() + "-shm");
+    {
+        SqliteStore store = open();
+        std::optional<ReadOnlyFolder> readOnly(std::in_place, file.parent_path());
+        if (!readOnly->mounted) GTEST_SKIP() << "no folder can be made read-only here";
+        EXPECT_EQ(store.load(), closed);
+        readOnly.reset();
+        EXPECT_TRUE(store.commit(bought));
+    }
+    EXPECT_EQ(open().load(), with(closed, bought));
 }
 
 TEST_F(Sqlite, ASaveFromBeforeTheLogOpensAndThenSavesThroughIt) {
