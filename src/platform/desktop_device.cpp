@@ -98,7 +98,16 @@ AssetsCheck checkAssets(const fs::path& folder) {
     const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     check.folderThere = opened >= 0 || is_directory(folder);
     std::string name;
-    for (off_t size = 0; list >> size && list.get() == ' ' && std::getline(list, name); ++check.listed) {
+    off_t size = 0;
+    // The list is read to its end only where the next size would have begun: one cut off after a size, or
+    // after the space behind it, is not.
+    while (true) {
+        if (!(list >> size)) {
+            check.listRead = list.eof();
+            break;
+        }
+        if (list.get() != ' ' || !std::getline(list, name)) break;
+        ++check.listed;
         struct stat file {};
         bool whole = fstatat(opened, name.c_str(), &file, AT_SYMLINK_NOFOLLOW) == 0;
         if (whole && S_ISLNK(file.st_mode)) {
@@ -108,7 +117,6 @@ AssetsCheck checkAssets(const fs::path& folder) {
         }
         if (!whole) check.lacking.push_back(name);
     }
-    check.listRead = list.eof();
     if (opened >= 0) close(opened);
     return check;
 }

@@ -60,6 +60,8 @@ TEST(Desktop, AnAssetsFolderIsWholeWhenItHoldsEveryFileTheBakerListedAtItsSize) 
         {"a size with no name", "4 UI/Back.png\n4\n4 UI/Gone.png\n"},
         {"a size that is not a number", "4 UI/Back.png\nfour UI/Done.png\n4 UI/Gone.png\n"},
         {"cut in a name", "4 UI/Back.png\n4 UI/Do"},
+        {"cut after a size", "4 UI/Back.png\n4"},
+        {"cut after the space behind a size", "4 UI/Back.png\n4 "},
     };
     for (const auto& [what, list] : damagedLists) {
         art::writeFile(folder.path / "assets.list", list);
