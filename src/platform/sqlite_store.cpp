@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string_view>
@@ -52,11 +53,21 @@ std::string textOf(const Statement& row, int column) {
     return text ? std::string(text, sqlite3_column_bytes(row.get(), column)) : "";
 }
 
+// A number too large for the game is its nearest end. Another program may have written a whole number as a
+// real one, such as 5215000.0: that is the same number.
 engine::SettingValue valueOf(const Statement& row, int column) {
-    if (sqlite3_column_type(row.get(), column) != SQLITE_INTEGER) return textOf(row, column);
     using Limits = std::numeric_limits<int32_t>;
-    return int32_t(
-        std::clamp<int64_t>(sqlite3_column_int64(row.get(), column), Limits::min(), Limits::max()));
+    switch (sqlite3_column_type(row.get(), column)) {
+        case SQLITE_INTEGER:
+            return int32_t(
+                std::clamp<int64_t>(sqlite3_column_int64(row.get(), column), Limits::min(), Limits::max()));
+        case SQLITE_FLOAT:
+            if (const double real = sqlite3_column_double(row.get(), column); real == std::trunc(real))
+                return int32_t(std::clamp<double>(real, Limits::min(), Limits::max()));
+            break;
+        default: break;
+    }
+    return textOf(row, column);
 }
 
 // The first column of the first row; empty without one.

@@ -118,6 +118,25 @@ TEST_F(Sqlite, KeepsValuesAndTheirTypesAndRefusesASecondCopy) {
     EXPECT_TRUE(reports.empty());
 }
 
+// As another program may write them into the game's table: a whole number as a real one is that number, any
+// other real stays the text it reads as, which the game takes for no number.
+TEST_F(Sqlite, AWholeNumberWrittenAsARealOneReadsAsThatNumber) {
+    std::filesystem::create_directories(file.parent_path());
+    sqliteFile(file,
+               "CREATE TABLE settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+               "INSERT INTO settings VALUES ('whole', 5215000.0), ('negative', -3.0), ('large', 1e30),"
+               "('small', -1e30), ('part', 12.5), ('text', '12'), ('none', NULL)");
+    const SettingValues read = open().load();
+    EXPECT_EQ(read, (SettingValues{{"whole", 5215000},
+                                   {"negative", -3},
+                                   {"large", INT32_MAX},
+                                   {"small", INT32_MIN},
+                                   {"part", "12.5"},
+                                   {"text", "12"},
+                                   {"none", ""}}));
+    EXPECT_TRUE(reports.empty());
+}
+
 TEST_F(Sqlite, ACommitThatRunsOutOfRoomAnywhereLeavesTheOldValuesAndIsReportedOnce) {
     SqliteStore store = open();
     const SettingValues before = manyValues(1);
