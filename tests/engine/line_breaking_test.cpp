@@ -23,6 +23,8 @@ TEST(LineBreaking, BreaksAtTheLastSpaceOfALineThatGrowsTooWide) {
         {U"", {U""}},
         {U"ab cd ef", {U"ab cd", U"ef"}},
         {U"ab cdefg hi", {U"ab", U"cdefg", U"hi"}},
+        // The word carried over counts with all its letters on the new line.
+        {U"ab cde fg", {U"ab", U"cde", U"fg"}},
         {U"ab cd efghij k", {U"ab cd", U"efghij", U"k"}},
         {U"abcdefgh ij", {U"abcdefgh", U"ij"}},
         // Only the last space of the line goes.

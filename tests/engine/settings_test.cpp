@@ -70,6 +70,8 @@ TEST(Settings, ANumberWrittenAsTextReadsAsThatNumberAndAnyOtherTextAsZero) {
         {"2147483648", INT32_MAX},
         {"-2147483648", INT32_MIN},
         {"-99999999999999999999999", INT32_MIN},
+        // 2^64 + 1, which a sum that is let grow wraps round to 1.
+        {"18446744073709551617", INT32_MAX},
         {"12.5", 0},
         {"12.0", 0},
         {"1e3", 0},

@@ -47,6 +47,11 @@ std::vector<DamagedSave> damagedSaves(const std::string& sound, const std::files
     const auto changed = [&](const std::string& sql) {
         return soundSaveChangedBy(sound, scratch / "changed.db", sql);
     };
+    // SQLite reads the table as the game's own, but the game never lists it so.
+    const auto relisted = [&](const std::string& change) {
+        return changed("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET " + change +
+                       " WHERE name = 'settings'");
+    };
     const std::string forget = "BEGIN DELETE FROM settings WHERE key = 'N'; END";
     const std::string refuse = "BEGIN SELECT RAISE(ABORT, 'not now'); END";
     return {
@@ -75,6 +80,9 @@ std::vector<DamagedSave> damagedSaves(const std::string& sound, const std::files
                  "CREATE TABLE settings(key TEXT PRIMARY KEY, value, changed NOT NULL) WITHOUT ROWID")},
         {"another table beside it", changed("CREATE TABLE notes(text)")},
         {"an index", changed("CREATE INDEX byValue ON settings(value)")},
+        {"the table listed as a TABLE", relisted("type = 'TABLE'")},
+        {"the table listed by the name Settings", relisted("name = 'Settings'")},
+        {"the table listed as one of the table SETTINGS", relisted("tbl_name = 'SETTINGS'")},
         {"a value longer than any the game writes",
          changed("INSERT OR REPLACE INTO settings VALUES ('N', printf('%.*c', " +
                  std::to_string(platform::kLongestSavedValue + 1) + ", 'x'))")}};

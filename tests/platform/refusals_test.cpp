@@ -22,6 +22,18 @@ std::pair<std::string, std::string> killedSave(const fs::path& file, int gold) {
     return {art::readSource(file), art::readSource(file.string() + "-wal")};
 }
 
+// A save, closed, into which another program then put a value longer than any the game writes.
+std::string withTooLongValue(const fs::path& file) {
+    platform::SqliteStore(file, unheard).commit({{"MS1", 100}});
+    sqlite3* editor = nullptr;
+    sqlite3_open(file.c_str(), &editor);
+    const std::string insert = "INSERT INTO settings VALUES ('N', printf('%.*c', " +
+                               std::to_string(platform::kLongestSavedValue + 1) + ", 'x'))";
+    EXPECT_EQ(sqlite3_exec(editor, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(editor);
+    return art::readSource(file);
+}
+
 // A damaged save is set aside for a new game, or a stray log for the file alone, only where its folder can
 // be written to; elsewhere the game cannot start, and says why in words of their own. Nothing is touched.
 TEST(Refusals, ADamagedSaveThatCannotBeMovedAsideHasWordsOfItsOwn) {
@@ -30,6 +42,7 @@ TEST(Refusals, ADamagedSaveThatCannotBeMovedAsideHasWordsOfItsOwn) {
     const fs::path log = file.string() + "-wal";
     const std::string soundFile = killedSave(home.path / "one/save.db", 100).first;
     const std::string strayLog = killedSave(home.path / "other/save.db", 200).second;
+    const std::string tooLong = withTooLongValue(home.path / "edited/save.db");
     const struct {
         const char* what;
         std::string file;
@@ -37,6 +50,8 @@ TEST(Refusals, ADamagedSaveThatCannotBeMovedAsideHasWordsOfItsOwn) {
     } saves[] = {
         {"a damaged file", "not a database, but long enough to be looked at", ""},
         {"a log of another save", soundFile, strayLog},
+        // Read there as the file alone, as the index of a log cannot be made there.
+        {"a value longer than any the game writes", tooLong, ""},
     };
     for (const auto& [what, bytes, logBytes] : saves) {
         SCOPED_TRACE(what);

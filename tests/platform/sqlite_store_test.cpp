@@ -72,6 +72,18 @@ std::string sqliteFile(const std::filesystem::path& path, const char* sql) {
     return art::readSource(path);
 }
 
+// The log that another program leaves once it has run `sql` on a copy of the save `file`, put at `path`.
+std::string logLeftBy(const std::filesystem::path& path, const std::string& file, const std::string& sql) {
+    std::filesystem::create_directories(path.parent_path());
+    art::writeFile(path, file);
+    sqlite3* database = nullptr;
+    sqlite3_open(path.c_str(), &database);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(database);
+    return art::readSource(path.string() + "-wal");
+}
+
 SettingValues with(SettingValues values, const SettingValues& changes) {
     for (const auto& [key, value] : changes) values[key] = value;
     return values;
@@ -247,6 +259,10 @@ TEST_F(Sqlite, ASaveOpensWithEveryCommitOfItsOwnLogAndNoneOfAnotherLog) {
     };
     const auto [sound, logAfterOne, logAfterTwo] = playUntilKilled(file, before);
     const std::string otherLog = std::get<2>(playUntilKilled(folder.path / "other/save.db", manyValues(6)));
+    const std::string tooLongLog =
+        logLeftBy(folder.path / "edited/save.db", sound,
+                  "INSERT OR REPLACE INTO settings VALUES ('N', printf('%.*c', " +
+                      std::to_string(platform::kLongestSavedValue + 1) + ", 'x'))");
     ASSERT_GT(logAfterTwo.size(), logAfterOne.size());
     const SettingValues afterOne = with(before, bought);
 
@@ -262,6 +278,7 @@ TEST_F(Sqlite, ASaveOpensWithEveryCommitOfItsOwnLogAndNoneOfAnotherLog) {
         {"empty", "", before, false},
         {"garbage", std::string(9000, '\x3c'), before, false},
         {"of another save", otherLog, before, true},
+        {"with a value longer than any the game writes", tooLongLog, before, true},
     };
     for (const auto& [what, bytes, found, keptAside] : cases) {
         SCOPED_TRACE(what);
