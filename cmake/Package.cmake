@@ -71,6 +71,7 @@ if(MIVU_DPKG)
                 -DCPACK=${CMAKE_CPACK_COMMAND} -P ${CMAKE_CURRENT_LIST_DIR}/MakePackage.cmake
         DEPENDS mivu ${CMAKE_BINARY_DIR}/assets.stamp ${MIVU_PACKAGED_FILES} ${CMAKE_BINARY_DIR}/CPackConfig.cmake
                 ${date_file} ${CMAKE_CURRENT_LIST_DIR}/MakePackage.cmake
+                ${CMAKE_CURRENT_LIST_DIR}/PackageDates.cmake
         COMMENT "Making and checking the Debian packages"
         VERBATIM)
     add_custom_target(deb DEPENDS ${debs})

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "harness/game.h"
 #include "platform/refusal_window.h"
 #include "platform/saving_dialog.h"
@@ -74,6 +77,39 @@ TEST(Words, EachReasonHasItsOwnInEitherLanguage) {
     }
     expectSaid(platform::closingWord, {"OK", "ОК"});
     expectSaid(platform::savingWords, {"Saving…", "Сохранение…"});
+}
+
+// Where no window can show, as without a display, its words follow the line of details on stderr, on one line
+// of their own, in the player's language. Each is told in a process of its own, as the game ends with it.
+TEST(Words, WithoutADisplayGoToStderrOnOneLineInThePlayersLanguage) {
+    const auto oneLine = [](std::string_view words) {
+        std::string line = "mivu: " + std::string(words) + "\n";
+        std::replace(line.begin(), line.end() - 1, '\n', ' ');
+        return line;
+    };
+    const auto withoutADisplay = [](const char* locale) {
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "LC_ALL", "LC_MESSAGES"})
+            unsetenv(variable);
+        setenv("LANG", locale, 1);
+    };
+    for (const auto& [locale, language] : {std::pair{"en_GB.UTF-8", "en"}, std::pair{"ru_RU.UTF-8", "ru"}}) {
+        SCOPED_TRACE(locale);
+        EXPECT_EXIT(
+            {
+                withoutADisplay(locale);
+                std::exit(platform::tellLoss(SaveTrouble::DiskFull));
+            },
+            testing::ExitedWithCode(EXIT_FAILURE),
+            testing::StrEq(oneLine(platform::lossWords(SaveTrouble::DiskFull, language))));
+        EXPECT_EXIT(
+            {
+                withoutADisplay(locale);
+                std::exit(platform::refuse(Refusal::NoSaveFolder, "nowhere to save"));
+            },
+            testing::ExitedWithCode(EXIT_FAILURE),
+            testing::StrEq("mivu: nowhere to save\n" +
+                           oneLine(platform::refusalWords(Refusal::NoSaveFolder, language))));
+    }
 }
 
 TEST(Words, TheSavingPanelShowsThePlayersLanguage) {

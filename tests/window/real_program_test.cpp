@@ -55,10 +55,11 @@ double likeness(const Pixels& one, const Pixels& other) {
 }
 
 // A message window is in the colours of the game's pop-up panels: the paper, the ink of the words, and the
-// paper's shade for its button.
+// paper's shade for its button, edged in the dark of the wood, which its label turns to under the pointer.
 constexpr uint32_t kPaper = 0xFFF3D6;
 constexpr uint32_t kInk = 0x5A3A26;
 constexpr uint32_t kPaperShade = 0xECD3A0;
+constexpr uint32_t kWoodEdge = 0x8A5D3B;
 
 size_t pixelsOf(uint32_t colour, const Pixels& window) {
     constexpr uint32_t kColour = 0xFFFFFF;
@@ -416,6 +417,8 @@ TEST_F(RealProgram, SaysInOneLineWhyItCannotStart) {
     expectRefusal(start({"SDL_VIDEODRIVER=x11"}), 1, "no display", noWindow);
     expectRefusal(start({"LANG=ru_RU.UTF-8"}), 1, "no display",
                   platform::refusalWords(platform::Refusal::NoRenderer, "ru"));
+    // A display named as empty is none, and is not asked for again.
+    expectRefusal(start({"DISPLAY=", "WAYLAND_DISPLAY="}), 1, "no display", noWindow);
     // A display that is named but not there is asked for twice, the second time by its own driver, whose
     // reason SDL gives.
     constexpr const char* kNoSuchDisplay = ":987";
@@ -677,19 +680,29 @@ TEST_F(RealProgram, SavesWhileHiddenWhatALockHeldBack) {
 }
 
 // Whatever ends the game ends the message window that says why it cannot start, and nothing of it is left
-// running. The words are there in either language, in the game's colours.
+// running; a parent closes it with the keyboard too. The words are there in either language, in the game's
+// colours.
 TEST_F(RealProgram, TheMessageWindowGoesWithTheGameAndShowsItsWords) {
     fs::create_directories(home.path / "bin");
     fs::copy(platform::assetsFolder().parent_path() / "mivu", home.path / "bin");
     size_t englishWords = 0;
-    const std::pair<const char*, int> cases[] = {{"LANG=C.UTF-8", SIGTERM},
-                                                 {"LANG=ru_RU.UTF-8", SIGKILL},
-                                                 {"LANG=ru_RU.UTF-8", SIGHUP},
-                                                 {"LANG=C.UTF-8", SIGINT}};
-    for (const auto& [language, stop] : cases) {
-        SCOPED_TRACE(std::string(language) + ", " + strsignal(stop));
+    constexpr int kClosedByAKey = 0;
+    const struct {
+        const char* language;
+        int stop;  // the signal that ends the game, or none
+        const char* key = nullptr;
+    } cases[] = {{"LANG=C.UTF-8", SIGTERM},
+                 {"LANG=ru_RU.UTF-8", SIGKILL},
+                 {"LANG=ru_RU.UTF-8", SIGHUP},
+                 {"LANG=C.UTF-8", SIGINT},
+                 {"LANG=C.UTF-8", kClosedByAKey, "Escape"},
+                 {"LANG=ru_RU.UTF-8", kClosedByAKey, "Return"}};
+    for (const auto& [language, stop, key] : cases) {
+        SCOPED_TRACE(std::string(language) + ", " + (key ? key : strsignal(stop)));
         Process alone = start({onDisplay, language}, {}, home.path / "bin/mivu");
         const unsigned long message = display.awaitMessageWindow();
+        // Off the button, whose label changes colour under the pointer.
+        display.act({"mousemove", "0", "0"});
         if (englishWords == 0) {
             harness::await("the words drawn", [&] {
                 const size_t drawn = wordPixels(display.pixels(message));
@@ -702,8 +715,32 @@ TEST_F(RealProgram, TheMessageWindowGoesWithTheGameAndShowsItsWords) {
         const Pixels shown = display.pixels(message);
         EXPECT_GT(pixelsOf(kPaper, shown), shown.size() / 2) << "the paper";
         EXPECT_GT(pixelsOf(kPaperShade, shown), 0U) << "the button";
-        alone.signal(stop);
-        alone.exitCode();
+        const size_t edge = pixelsOf(kWoodEdge, shown);
+        EXPECT_GT(edge, 0U) << "the button's edge";
+        if (key) {
+            // The pointer onto the middle of the button, the box of the paper's shade, before the key.
+            const int width = display.width(message);
+            int left = width;
+            int right = 0;
+            int top = int(shown.size()) / width;
+            int bottom = 0;
+            for (size_t at = 0; at < shown.size(); ++at) {
+                if ((shown[at] & 0xFFFFFF) != kPaperShade) continue;
+                left = std::min(left, int(at) % width);
+                right = std::max(right, int(at) % width);
+                top = std::min(top, int(at) / width);
+                bottom = std::max(bottom, int(at) / width);
+            }
+            display.act({"mousemove", "--window", std::to_string(message), std::to_string((left + right) / 2),
+                         std::to_string((top + bottom) / 2)});
+            harness::await("the button's label in the wood's colour",
+                           [&] { return pixelsOf(kWoodEdge, display.pixels(message)) > edge; });
+            display.act({"key", "--window", std::to_string(message), key});
+            EXPECT_EQ(alone.exitCode(), 1);
+        } else {
+            alone.signal(stop);
+            alone.exitCode();
+        }
         expectNothingLeft();
     }
 }

@@ -168,6 +168,13 @@ std::vector<uint32_t> VirtualDisplay::pixels(unsigned long other) const {
     return copy;
 }
 
+int VirtualDisplay::width(unsigned long other) const {
+    auto* display = static_cast<Display*>(connection);
+    const ErrorsIgnored gone(display);
+    XWindowAttributes shape{};
+    return XGetWindowAttributes(display, other != 0 ? other : window, &shape) ? shape.width : 0;
+}
+
 // Read from the display itself: xdotool does not find SDL's message windows.
 unsigned long VirtualDisplay::messageWindow() const {
     auto* display = static_cast<Display*>(connection);

@@ -55,6 +55,8 @@ public:
     void awaitWindow();
     // ARGB, row by row from the top; by default, of the game's window.
     std::vector<uint32_t> pixels(unsigned long other = 0) const;
+    // In pixels, as the rows of `pixels` are wide.
+    int width(unsigned long other = 0) const;
     // Runs xdotool; "%window" stands for the game's.
     void act(std::vector<std::string> arguments) const;
     // As the close button of a title bar does; by default, to the game's window.
