@@ -1,9 +1,7 @@
 #include "platform/sqlite_store.h"
 
 #include <gmock/gmock.h>
-#include <sched.h>
 #include <sqlite3.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -13,6 +11,7 @@
 #include "engine/settings.h"
 #include "harness/damaged_saves.h"
 #include "harness/fakes.h"
+#include "harness/read_only_folder.h"
 #include "harness/save_lock.h"
 #include "platform/sqlite_calls.h"
 #include "platform/start_refused.h"
@@ -20,6 +19,7 @@
 namespace {
 
 using engine::SettingValues;
+using harness::ReadOnlyFolder;
 using platform::SqliteStore;
 
 // While it lives, no file of this process can grow past a size: a full disk.
@@ -35,26 +35,6 @@ public:
 
 private:
     rlimit before{};
-};
-
-// Bound over itself read-only, in this thread's own view of the mounts: not even root may write there.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const std::filesystem::path& folder) : folder(folder) {
-        mounted = unshare(CLONE_NEWNS) == 0 &&
-                  mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                  mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
-                  mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ~ReadOnlyFolder() {
-        if (mounted) umount2(folder.c_str(), MNT_DETACH);
-    }
-
-    bool mounted = false;
-
-private:
-    std::filesystem::path folder;
 };
 
 SettingValues manyValues(int value) {
